@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a command needs, only those that are missing.
+# Usage: scripts/deps.sh play|test
+set -euo pipefail
+
+build_packages=(g++ cmake pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev)
+run_packages=(fonts-liberation2 fonts-dejavu-core xdg-utils)
+test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+               xvfb xdotool x11-utils imagemagick)
+
+case "${1:-}" in
+  play) wanted=("${build_packages[@]}" "${run_packages[@]}") ;;
+  test) wanted=("${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+if [[ $(id -u) -eq 0 ]]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  echo "Missing packages: ${missing[*]}" >&2
+  echo "Install them as root (apt-get install ${missing[*]}) and run this again." >&2
+  exit 1
+fi
+
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
