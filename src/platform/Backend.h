@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/Event.h"
+#include "platform/Geometry.h"
+#include "platform/Surface.h"
+
+// What the component layer needs from the system below it, and nothing more.
+// The SDL back end talks to a real display and sound card; the headless one runs on a
+// virtual clock for tests. Everything above this interface is the same for both.
+//
+// Threading: every call comes from the one user-interface thread.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // --- Windows ---------------------------------------------------------------------------
+  struct WindowSpec {
+    std::string title;
+    Size clientSize;
+    bool resizable = true;
+  };
+  // Opens a window with the given client size, centred on the screen (clamped at its top-left
+  // corner when the screen is smaller), shown and given the keyboard focus.
+  virtual WindowId OpenWindow(const WindowSpec& spec) = 0;
+  virtual void CloseWindow(WindowId window) = 0;
+  virtual void SetWindowTitle(WindowId window, std::string_view title) = 0;
+  // Puts the `areas` of `frame` on the screen; `frame` is the whole client area.
+  virtual void Present(WindowId window, const Surface& frame, std::span<const Rect> areas) = 0;
+  // The name the desktop shows for the running program.
+  virtual void SetApplicationTitle(std::string_view title) = 0;
+
+  // --- Events and time -------------------------------------------------------------------
+  // The next event, waiting at most `timeout` (forever when absent); nothing when it ran out.
+  virtual std::optional<Event> WaitEvent(std::optional<Milliseconds> timeout) = 0;
+  // Monotonic time since the back end started.
+  virtual Milliseconds Now() const = 0;
+  // Blocks the calling thread; input arriving meanwhile stays queued.
+  virtual void Sleep(Milliseconds duration) = 0;
+  // The longest gap between two presses that still makes a double click.
+  virtual Milliseconds DoubleClickTime() const = 0;
+
+  // --- Audio -----------------------------------------------------------------------------
+  // Samples are signed 16-bit, interleaved by channel.
+  struct AudioFormat {
+    int sampleRate = 0;
+    int channels = 0;
+  };
+  // Opens the audio device; nothing when there is none.
+  virtual std::optional<AudioFormat> OpenAudio() = 0;
+  // Starts playing `samples` in the opened format, cutting off whatever was playing;
+  // `name` says what is played, for logs and tests.
+  virtual void PlayAudio(std::string_view name, std::span<const std::int16_t> samples) = 0;
+  // Blocks until what PlayAudio started has been heard to its end.
+  virtual void WaitForAudio() = 0;
+
+  // --- Shell -----------------------------------------------------------------------------
+  struct ShellRequest {
+    std::string verb;        // "open"
+    std::string target;      // an address or a file
+    std::string parameters;  // empty for an address
+    std::string directory;   // working directory of the launched program
+    int showCommand = 0;     // how its window should be shown
+  };
+  // Hands the request to the desktop without waiting for the launched program.
+  // False when it could not be handed over.
+  virtual bool ShellOpen(const ShellRequest& request) = 0;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <algorithm>
+
+// Integer geometry in pixels: x grows to the right, y downwards.
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
+// A rectangle by its left, top, width and height; right and bottom are exclusive.
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  int Right() const { return left + width; }
+  int Bottom() const { return top + height; }
+  bool Empty() const { return width <= 0 || height <= 0; }
+  bool Contains(Point p) const {
+    return p.x >= left && p.x < Right() && p.y >= top && p.y < Bottom();
+  }
+  Rect Offset(int dx, int dy) const { return {left + dx, top + dy, width, height}; }
+
+  Rect Intersect(const Rect& other) const {
+    const int l = std::max(left, other.left);
+    const int t = std::max(top, other.top);
+    const int r = std::min(Right(), other.Right());
+    const int b = std::min(Bottom(), other.Bottom());
+    return r > l && b > t ? Rect{l, t, r - l, b - t} : Rect{};
+  }
+
+  // The smallest rectangle holding both; an empty rectangle adds nothing.
+  Rect Union(const Rect& other) const {
+    if (Empty()) return other;
+    if (other.Empty()) return *this;
+    const int l = std::min(left, other.left);
+    const int t = std::min(top, other.top);
+    const int r = std::max(Right(), other.Right());
+    const int b = std::max(Bottom(), other.Bottom());
+    return {l, t, r - l, b - t};
+  }
+
+  friend bool operator==(const Rect&, const Rect&) = default;
+};

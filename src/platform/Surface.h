@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+
+// A plain 32-bit pixel surface (0x00RRGGBB), row after row without padding.
+struct Surface {
+  int width = 0;
+  int height = 0;
+  std::vector<TColor> pixels;
+
+  Surface() = default;
+  Surface(int w, int h, TColor fill = clBlack);
+
+  Rect Bounds() const { return {0, 0, width, height}; }
+  bool Empty() const { return width <= 0 || height <= 0; }
+
+  TColor& At(int x, int y) { return pixels[Index(x, y)]; }
+  TColor At(int x, int y) const { return pixels[Index(x, y)]; }
+
+  // Fills the part of `area` that lies on the surface.
+  void Fill(const Rect& area, TColor color);
+  // Copies the `from` rectangle of `source` so that its top-left lands on `to`, clipped to both.
+  void CopyFrom(const Surface& source, const Rect& from, Point to);
+
+ private:
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+  }
+};
