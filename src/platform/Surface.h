@@ -20,7 +20,7 @@ struct Surface {
   bool Empty() const { return width <= 0 || height <= 0; }
 
   TColor& At(int x, int y) { return pixels[Index(x, y)]; }
-  TColor At(int x, int y) const { return pixels[Index(x, y)]; }
+  const TColor& At(int x, int y) const { return pixels[Index(x, y)]; }
 
   // Fills the part of `area` that lies on the surface.
   void Fill(const Rect& area, TColor color);

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Event.h"
+
+class TForm;
+class TTimer;
+
+// The running program: it owns the forms and runs the one event loop.
+//
+// One turn of the loop paints what is pending, waits for the next event or the nearest
+// timer deadline, then dispatches the event or ticks the due timers. Input comes before
+// timer ticks, as on the desktop we imitate.
+class TApplication {
+ public:
+  explicit TApplication(Backend& backend);
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  Backend& GetBackend() const { return backend_; }
+  Milliseconds Now() const { return backend_.Now(); }
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(std::string title);
+
+  // Creates a form owned by the application; the first one created is the main form.
+  template <class F, class... Args>
+  F& CreateForm(Args&&... args) {
+    auto form = std::make_unique<F>(*this, std::forward<Args>(args)...);
+    F& created = *form;
+    forms_.push_back(std::move(form));
+    return created;
+  }
+  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+
+  // Shows the main form, then dispatches events until it closes or Terminate is called.
+  void Run();
+  // Asks the loop to end at its next turn.
+  void Terminate() { terminated_ = true; }
+  bool Terminated() const { return terminated_; }
+
+  // One turn of the loop, waiting at most `maxWait` (forever when absent).
+  // True when an event was dispatched or a timer ticked.
+  bool ProcessOne(std::optional<Milliseconds> maxWait);
+  // Runs the loop for `duration` of the back end's time, handling everything that is due.
+  void ProcessFor(Milliseconds duration);
+  // Paints every form's pending areas.
+  void PaintPending();
+
+  // Runs turns of the loop until `form` is closed; input for other windows is ignored.
+  void RunModal(TForm& form);
+
+  // Called by the form when it closes.
+  void FormClosed(TForm& form);
+
+  // Timers register themselves for the life of the timer.
+  void AddTimer(TTimer& timer);
+  void RemoveTimer(TTimer& timer);
+
+ private:
+  std::optional<Milliseconds> TimeToNextTick() const;
+  bool TickDueTimers();
+  void Dispatch(const Event& event);
+  TForm* FormOfWindow(WindowId window) const;
+
+  Backend& backend_;
+  std::string title_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+  std::vector<TTimer*> timers_;
+  TForm* modalForm_ = nullptr;
+  bool terminated_ = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "platform/Surface.h"
+
+// A picture held as 32-bit pixels; an empty bitmap is one that could not be loaded.
+class TBitmap {
+ public:
+  TBitmap() = default;
+  explicit TBitmap(Surface pixels) : pixels_(std::move(pixels)) {}
+
+  bool Empty() const { return pixels_.Empty(); }
+  int Width() const { return pixels_.width; }
+  int Height() const { return pixels_.height; }
+  const Surface& Pixels() const { return pixels_; }
+
+ private:
+  Surface pixels_;
+};

@@ -1,0 +1,61 @@
+#include "platform/Canvas.h"
+
+#include <cstdint>
+
+TCanvas::TCanvas(Surface& surface, Point origin, const Rect& clip)
+    : surface_(surface), origin_(origin), clip_(clip.Intersect(surface.Bounds())) {}
+
+void TCanvas::FillRect(const Rect& area) {
+  surface_.Fill(ToSurface(area).Intersect(clip_), brush.color);
+}
+
+void TCanvas::Rectangle(const Rect& area) {
+  if (area.Empty()) return;
+  Rect inside = area;
+  if (pen.style == TPenStyle::Solid) {
+    HorizontalLine(area.left, area.top, area.width, pen.color);
+    HorizontalLine(area.left, area.Bottom() - 1, area.width, pen.color);
+    VerticalLine(area.left, area.top, area.height, pen.color);
+    VerticalLine(area.Right() - 1, area.top, area.height, pen.color);
+    inside = {area.left + 1, area.top + 1, area.width - 2, area.height - 2};
+  }
+  if (brush.style == TBrushStyle::Solid) FillRect(inside);
+}
+
+void TCanvas::HorizontalLine(int x, int y, int length, TColor color) {
+  surface_.Fill(ToSurface({x, y, length, 1}).Intersect(clip_), color);
+}
+
+void TCanvas::VerticalLine(int x, int y, int length, TColor color) {
+  surface_.Fill(ToSurface({x, y, 1, length}).Intersect(clip_), color);
+}
+
+TColor TCanvas::Pixel(int x, int y) const {
+  const Point p{x + origin_.x, y + origin_.y};
+  return clip_.Contains(p) ? surface_.At(p.x, p.y) : clBlack;
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color) {
+  const Point p{x + origin_.x, y + origin_.y};
+  if (clip_.Contains(p)) surface_.At(p.x, p.y) = color;
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+  const Point to{x + origin_.x, y + origin_.y};
+  const Rect target = Rect{to.x, to.y, bitmap.Width(), bitmap.Height()}.Intersect(clip_);
+  surface_.CopyFrom(bitmap.Pixels(), target.Offset(-to.x, -to.y), {target.left, target.top});
+}
+
+void TCanvas::StretchDraw(const Rect& area, const TBitmap& bitmap) {
+  if (bitmap.Empty() || area.Empty()) return;
+  const Rect target = ToSurface(area);
+  const Rect visible = target.Intersect(clip_);
+  const Surface& source = bitmap.Pixels();
+  for (int y = visible.top; y < visible.Bottom(); ++y) {
+    const auto sy = static_cast<int>(std::int64_t{y - target.top} * source.height / target.height);
+    for (int x = visible.left; x < visible.Right(); ++x) {
+      const auto sx = static_cast<int>(std::int64_t{x - target.left} * source.width / target.width);
+      surface_.At(x, y) = source.At(sx, sy);
+    }
+  }
+}

@@ -1,0 +1,62 @@
+#include "platform/Control.h"
+
+#include "platform/Form.h"
+
+TControl::TControl(TComponent& owner) : TComponent(&owner), form_(dynamic_cast<TForm&>(owner)) {}
+
+void TControl::SetBounds(const Rect& bounds) {
+  if (bounds == bounds_) return;
+  Invalidate();
+  bounds_ = bounds;
+  Invalidate();
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  form_.Invalidate(bounds_);
+}
+
+void TControl::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  Invalidate();
+}
+
+void TControl::SetAlign(TAlign align) {
+  align_ = align;
+  if (align_ == TAlign::Client) {
+    const Size client = form_.ClientSize();
+    SetBounds({0, 0, client.width, client.height});
+  }
+}
+
+void TControl::Invalidate() {
+  if (visible_) form_.Invalidate(bounds_);
+}
+
+void TControl::Click() {
+  if (onClick) onClick(*this);
+}
+
+bool TControl::HandleMouse(const MouseInput& input) {
+  switch (input.kind) {
+    case MouseInput::Kind::Down:
+      if (onMouseDown) onMouseDown(*this, input.button, input.position);
+      if (input.button != MouseButton::Left) return true;
+      pressed_ = !input.doubleClick;
+      if (input.doubleClick && onDblClick) onDblClick(*this);
+      return true;
+    case MouseInput::Kind::Up: {
+      const bool clicked = pressed_ && input.inside && input.button == MouseButton::Left;
+      if (input.button == MouseButton::Left) pressed_ = false;
+      if (onMouseUp) onMouseUp(*this, input.button, input.position);
+      if (clicked) Click();
+      return true;
+    }
+    case MouseInput::Kind::Move:
+      if (onMouseMove) onMouseMove(*this, input.button, input.position);
+      return true;
+  }
+  return false;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Color.h"
+
+// A font as the layout names it: a family, a height in pixels, a weight and a colour.
+// Families the system lacks are drawn in a substitute face at the same pixel height.
+struct TFont {
+  std::string name = "MS Sans Serif";
+  int height = 11;
+  bool bold = false;
+  TColor color = clBlack;
+};

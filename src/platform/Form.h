@@ -1,0 +1,95 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Font.h"
+#include "platform/Geometry.h"
+#include "platform/Surface.h"
+
+class TApplication;
+class TControl;
+class TWinControl;
+
+// A top-level window: it owns its controls and a framebuffer the size of its client area.
+//
+// Painting: controls mark rectangles dirty; Update paints every dirty area at once (the form
+// colour, then the graphic controls in creation order, then the windowed controls above them,
+// each clipped to its bounds) and presents those areas. The application's loop calls Update
+// when it is idle; a control may call it to be on the screen at once.
+//
+// Input: a mouse press goes to the topmost visible, enabled control under the pointer
+// (windowed controls first, then graphic controls in reverse creation order); the release
+// goes to the control that took the press. Keys go to the focused control, then to the
+// control whose accelerator they are, then Enter to the default control.
+class TForm : public TComponent {
+ public:
+  explicit TForm(TApplication& application);
+  ~TForm() override;
+
+  TApplication& Application() const { return application_; }
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+  const TFont& Font() const { return font_; }
+  void SetFont(const TFont& font) { font_ = font; }
+
+  Size ClientSize() const { return clientSize_; }
+  void SetClientSize(Size size);
+
+  // Opens the window, centred on the screen, and paints it.
+  void Show();
+  // Closes the window; closing the main form ends the application's loop.
+  void Close();
+  bool Showing() const { return window_ != 0; }
+  WindowId Window() const { return window_; }
+
+  void Invalidate(const Rect& area);
+  void Invalidate() { Invalidate({0, 0, clientSize_.width, clientSize_.height}); }
+  // Paints every area waiting to be painted and presents it; nothing while there is no window.
+  void Update();
+
+  // The controls of this form in creation order.
+  std::vector<TControl*> Controls() const;
+
+  TWinControl* ActiveControl() const { return activeControl_; }
+  void SetActiveControl(TWinControl* control);
+
+  // Handles one event addressed to this form's window.
+  void HandleEvent(const Event& event);
+
+  const Surface& Frame() const { return frame_; }
+
+ private:
+  void HandleMouseDown(const Event& event);
+  void HandleMouseUp(const Event& event);
+  void HandleMouseMove(const Event& event);
+  void HandleKey(const Event& event);
+  void HandleResize(Size size);
+  bool PressAccelerator(char letter);
+  void MoveFocus(bool forward);
+  TControl* ControlAt(Point position) const;
+  void Paint(const Rect& area);
+  void AlignControls();
+
+  TApplication& application_;
+  std::string caption_;
+  TColor color_ = clBtnFace;
+  TFont font_;
+  Size clientSize_{640, 480};
+  WindowId window_ = 0;
+  Surface frame_;
+  std::vector<Rect> dirty_;
+  TWinControl* activeControl_ = nullptr;
+
+  // Mouse state: the control that took the last press, and what a double click needs.
+  TControl* captured_ = nullptr;
+  TControl* lastPressed_ = nullptr;
+  std::optional<Milliseconds> lastPressTime_;
+};

@@ -1,0 +1,131 @@
+#include "platform/headless/HeadlessBackend.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+HeadlessBackend::HeadlessBackend(Size screen) : screen_(screen) {}
+
+void HeadlessBackend::Inject(Event event) { queue_.push_back(event); }
+
+namespace {
+
+Event MakeEvent(Event::Kind kind, WindowId window) {
+  Event event;
+  event.kind = kind;
+  event.window = window;
+  return event;
+}
+
+}  // namespace
+
+void HeadlessBackend::Click(Point position, WindowId window) {
+  Event press = MakeEvent(Event::Kind::MouseDown, window);
+  press.position = position;
+  Inject(press);
+  press.kind = Event::Kind::MouseUp;
+  Inject(press);
+}
+
+void HeadlessBackend::DoubleClick(Point position, WindowId window) {
+  Click(position, window);
+  Click(position, window);
+}
+
+void HeadlessBackend::PressKey(Key key, char character, KeyModifiers modifiers, WindowId window) {
+  Event event = MakeEvent(Event::Kind::KeyDown, window);
+  event.key = key;
+  event.character = character;
+  event.modifiers = modifiers;
+  Inject(event);
+}
+
+void HeadlessBackend::Resize(Size client, WindowId window) {
+  Event event = MakeEvent(Event::Kind::Resize, window);
+  event.size = client;
+  Inject(event);
+}
+
+void HeadlessBackend::RequestClose(WindowId window) {
+  Inject(MakeEvent(Event::Kind::CloseRequest, window));
+}
+
+const HeadlessBackend::Window* HeadlessBackend::TopWindow() const {
+  return openOrder_.empty() ? nullptr : &windows_.at(openOrder_.back());
+}
+
+void HeadlessBackend::ClearRecords() {
+  frames_.clear();
+  sounds_.clear();
+  shellRequests_.clear();
+}
+
+WindowId HeadlessBackend::OpenWindow(const WindowSpec& spec) {
+  const WindowId id = nextWindow_++;
+  const Size size = spec.clientSize;
+  const Point topLeft{std::max((screen_.width - size.width) / 2, 0),
+                      std::max((screen_.height - size.height) / 2, 0)};
+  windows_[id] = Window{id, spec.title, {topLeft.x, topLeft.y, size.width, size.height},
+                        Surface(size.width, size.height), true};
+  openOrder_.push_back(id);
+  return id;
+}
+
+void HeadlessBackend::CloseWindow(WindowId window) {
+  if (auto found = windows_.find(window); found != windows_.end()) found->second.open = false;
+  std::erase(openOrder_, window);
+}
+
+void HeadlessBackend::SetWindowTitle(WindowId window, std::string_view title) {
+  windows_.at(window).title = title;
+}
+
+void HeadlessBackend::Present(WindowId window, const Surface& frame, std::span<const Rect> areas) {
+  Window& target = windows_.at(window);
+  if (target.screen.width != frame.width || target.screen.height != frame.height) {
+    target.screen = Surface(frame.width, frame.height);
+    target.bounds.width = frame.width;
+    target.bounds.height = frame.height;
+  }
+  for (const Rect& area : areas) target.screen.CopyFrom(frame, area, {area.left, area.top});
+  frames_.push_back({window, now_, {areas.begin(), areas.end()},
+                     recordFramePixels_ ? frame : Surface()});
+}
+
+void HeadlessBackend::SetApplicationTitle(std::string_view title) { applicationTitle_ = title; }
+
+std::optional<Event> HeadlessBackend::WaitEvent(std::optional<Milliseconds> timeout) {
+  if (queue_.empty()) {
+    // Nothing will ever arrive that the test has not queued already.
+    if (!timeout) throw std::logic_error("headless back end: waiting forever with no input queued");
+    now_ += *timeout;
+    return std::nullopt;
+  }
+  Event event = queue_.front();
+  queue_.pop_front();
+  if (event.window == 0 && !openOrder_.empty()) event.window = openOrder_.back();
+  event.time = now_;
+  return event;
+}
+
+std::optional<Backend::AudioFormat> HeadlessBackend::OpenAudio() {
+  ++audioOpenAttempts_;
+  if (!audioAvailable_) return std::nullopt;
+  return kAudioFormat;
+}
+
+void HeadlessBackend::PlayAudio(std::string_view name, std::span<const std::int16_t> samples) {
+  const auto frames = static_cast<std::int64_t>(samples.size()) / kAudioFormat.channels;
+  sounds_.push_back({std::string(name), now_, Milliseconds{frames * 1000 / kAudioFormat.sampleRate}, false});
+}
+
+void HeadlessBackend::WaitForAudio() {
+  if (sounds_.empty()) return;
+  PlayedSound& last = sounds_.back();
+  last.waited = true;
+  now_ = std::max(now_, last.start + last.duration);
+}
+
+bool HeadlessBackend::ShellOpen(const ShellRequest& request) {
+  shellRequests_.push_back(request);
+  return shellWorks_;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Backend.h"
+
+// A deterministic back end for tests. Time is virtual: it moves only when the loop waits
+// with a timeout, when something sleeps, and when a waiting sound "plays". Input is injected
+// by the test and delivered in order. Everything the program shows, plays or asks the shell
+// for is recorded.
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(Size screen = {1280, 1024});
+
+  struct Window {
+    WindowId id = 0;
+    std::string title;
+    Rect bounds;     // client area on the screen
+    Surface screen;  // what the window shows now
+    bool open = true;
+  };
+
+  struct Frame {
+    WindowId window = 0;
+    Milliseconds time{0};
+    std::vector<Rect> areas;
+    Surface pixels;  // the whole client area; kept only while frame pixels are recorded
+  };
+
+  struct PlayedSound {
+    std::string name;
+    Milliseconds start{0};
+    Milliseconds duration{0};
+    bool waited = false;
+  };
+
+  // --- What the test does ----------------------------------------------------------------
+  // Queues an event; window 0 means the window opened last that is still open.
+  void Inject(Event event);
+  void Click(Point position, WindowId window = 0);
+  void DoubleClick(Point position, WindowId window = 0);
+  void PressKey(Key key, char character = 0, KeyModifiers modifiers = {}, WindowId window = 0);
+  void Resize(Size client, WindowId window = 0);
+  void RequestClose(WindowId window = 0);
+  bool HasPendingInput() const { return !queue_.empty(); }
+
+  void SetAudioAvailable(bool available) { audioAvailable_ = available; }
+  void SetShellWorks(bool works) { shellWorks_ = works; }
+  // Keep a copy of the whole client area with every presented frame.
+  void RecordFramePixels(bool record) { recordFramePixels_ = record; }
+
+  // --- What the test reads ---------------------------------------------------------------
+  const std::map<WindowId, Window>& Windows() const { return windows_; }
+  // The window opened last that is still open, if any.
+  const Window* TopWindow() const;
+  const std::vector<Frame>& Frames() const { return frames_; }
+  const std::vector<PlayedSound>& Sounds() const { return sounds_; }
+  const std::vector<ShellRequest>& ShellRequests() const { return shellRequests_; }
+  int AudioOpenAttempts() const { return audioOpenAttempts_; }
+  const std::string& ApplicationTitle() const { return applicationTitle_; }
+  void ClearRecords();
+
+  // --- Backend ---------------------------------------------------------------------------
+  WindowId OpenWindow(const WindowSpec& spec) override;
+  void CloseWindow(WindowId window) override;
+  void SetWindowTitle(WindowId window, std::string_view title) override;
+  void Present(WindowId window, const Surface& frame, std::span<const Rect> areas) override;
+  void SetApplicationTitle(std::string_view title) override;
+  std::optional<Event> WaitEvent(std::optional<Milliseconds> timeout) override;
+  Milliseconds Now() const override { return now_; }
+  void Sleep(Milliseconds duration) override { now_ += duration; }
+  Milliseconds DoubleClickTime() const override { return Milliseconds{500}; }
+  std::optional<AudioFormat> OpenAudio() override;
+  void PlayAudio(std::string_view name, std::span<const std::int16_t> samples) override;
+  void WaitForAudio() override;
+  bool ShellOpen(const ShellRequest& request) override;
+
+  static constexpr AudioFormat kAudioFormat{22050, 1};
+
+ private:
+  Size screen_;
+  Milliseconds now_{0};
+  WindowId nextWindow_ = 1;
+  std::map<WindowId, Window> windows_;
+  std::vector<WindowId> openOrder_;
+  std::deque<Event> queue_;
+  std::vector<Frame> frames_;
+  bool recordFramePixels_ = false;
+  std::vector<PlayedSound> sounds_;
+  bool audioAvailable_ = true;
+  int audioOpenAttempts_ = 0;
+  std::vector<ShellRequest> shellRequests_;
+  bool shellWorks_ = true;
+  std::string applicationTitle_;
+};
