@@ -11,9 +11,9 @@ void BM_EvaluateEveryHand(benchmark::State& state) {
     int payoutSum = 0;
     int markSum = 0;
     ForEachFiveCardHand([&](const Hand& hand) {
-      const HandResult result = EvaluateHand(hand);
-      payoutSum += result.payout;
-      markSum += result.marks[0] + result.marks[4];
+      WinMarks marks;
+      payoutSum += EvaluateHand(hand, marks);
+      markSum += marks[0] + marks[4];
     });
     benchmark::DoNotOptimize(payoutSum);
     benchmark::DoNotOptimize(markSum);

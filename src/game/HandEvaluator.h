@@ -51,14 +51,9 @@ constexpr const PayTableRow& PayTableEntry(HandKind kind) {
   return PayTable[static_cast<std::size_t>(kind)];
 }
 
-struct HandResult {
-  HandKind kind;
-  int payout;
-  // Paying 20 or more: all five. Below: the cards of pairs, threes and fours,
-  // whether or not they pay (a pair of tens is marked and pays nothing).
-  WinMarks marks;
-};
-
-// Scores the hand. The ace runs low (A-2-3-4-5) and high (10-J-Q-K-A); a suited
-// 10-J-Q-K-A is the royal flush. The order of the cards never changes the kind.
-HandResult EvaluateHand(const Hand& hand);
+// Scores the hand: returns its payout and sets winMarks to the positions that
+// blink. The ace runs low (A-2-3-4-5) and high (10-J-Q-K-A); a suited 10-J-Q-K-A
+// is the royal flush. Reordering the cards reorders the marks and nothing else.
+// Marks: all five when the payout is 20 or more; below, the cards of pairs, threes
+// and fours, whether or not they pay (a pair of tens is marked and pays nothing).
+int EvaluateHand(const Hand& hand, WinMarks& winMarks);

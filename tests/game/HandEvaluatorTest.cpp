@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <numeric>
 #include <string_view>
 
 #include "game/FiveCardHands.h"
@@ -68,33 +67,42 @@ TEST(EvaluateHand, PaysEachRungAndMarksItsCards) {
       {"2h 5h 9h Jh Kc", 0, "00000"},     // four of a suit
   };
   for (const Scored& c : cases) {
-    const HandResult result = EvaluateHand(ParseHand(c.hand));
-    EXPECT_EQ(result.payout, c.payout) << c.hand;
-    EXPECT_EQ(result.marks, ParseMarks(c.marks)) << c.hand;
-    EXPECT_EQ(PayTableEntry(result.kind).payout, c.payout) << c.hand;
+    WinMarks marks{};
+    EXPECT_EQ(EvaluateHand(ParseHand(c.hand), marks), c.payout) << c.hand;
+    EXPECT_EQ(marks, ParseMarks(c.marks)) << c.hand;
   }
 }
 
+// Each rung has a payout of its own.
+std::size_t PayTableRowOf(int payout) {
+  const auto row = std::find_if(PayTable.begin(), PayTable.end(),
+                                [&](const PayTableRow& r) { return r.payout == payout; });
+  return static_cast<std::size_t>(row - PayTable.begin());
+}
+
 TEST(EvaluateHand, CountsEveryRungOverAllHands) {
-  std::array<int, PayTable.size()> counts{};
-  ForEachFiveCardHand([&](const Hand& hand) { ++counts[static_cast<std::size_t>(EvaluateHand(hand).kind)]; });
+  std::array<int, PayTable.size() + 1> counts{};  // the last: payouts off the table
+  ForEachFiveCardHand([&](const Hand& hand) {
+    WinMarks marks{};
+    ++counts[PayTableRowOf(EvaluateHand(hand, marks))];
+  });
   const std::array<int, PayTable.size()> expected = {
       4, 36, 624, 3'744, 5'108, 10'200, 54'912, 123'552, 337'920, 2'062'860};
   for (std::size_t i = 0; i < PayTable.size(); ++i) {
     EXPECT_EQ(counts[i], expected[i]) << PayTable[i].caption << " (row " << i << ")";
   }
-  EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), kFiveCardHandCount);
+  EXPECT_EQ(counts.back(), 0);
 }
 
 TEST(EvaluateHand, MarksMatchedCardsOrTheWholeWinningHandOnEveryHand) {
   ForEachFiveCardHand([](const Hand& hand) {
-    const HandResult result = EvaluateHand(hand);
+    WinMarks marks{};
+    const int payout = EvaluateHand(hand, marks);
     for (std::size_t i = 0; i < hand.size(); ++i) {
       const auto sameRank = std::count_if(hand.begin(), hand.end(), [&](cdCardDeck card) {
         return CardRank(card) == CardRank(hand[i]);
       });
-      const bool expected = result.payout >= 20 || sameRank >= 2;
-      if (result.marks[i] != expected) {
+      if (marks[i] != (payout >= 20 || sameRank >= 2)) {
         ADD_FAILURE() << "position " << i << " of " << CardResourceName(hand[0]) << " "
                       << CardResourceName(hand[1]) << " " << CardResourceName(hand[2]) << " "
                       << CardResourceName(hand[3]) << " " << CardResourceName(hand[4]);
@@ -155,13 +163,14 @@ std::pair<int, WinMarks> ReferenceEvaluate(const Hand& hand) {
 TEST(EvaluateHand, AgreesWithThePlainRulesOnEveryHand) {
   int mismatches = 0;
   ForEachFiveCardHand([&](const Hand& hand) {
-    const HandResult result = EvaluateHand(hand);
-    const auto [payout, marks] = ReferenceEvaluate(hand);
-    if (result.payout != payout || result.marks != marks) {
+    WinMarks marks{};
+    const int payout = EvaluateHand(hand, marks);
+    const auto [referencePayout, referenceMarks] = ReferenceEvaluate(hand);
+    if (payout != referencePayout || marks != referenceMarks) {
       if (++mismatches <= 5) {
         ADD_FAILURE() << "codes " << int{hand[0]} << " " << int{hand[1]} << " " << int{hand[2]}
-                      << " " << int{hand[3]} << " " << int{hand[4]} << ": payout "
-                      << result.payout << ", plain rules " << payout;
+                      << " " << int{hand[3]} << " " << int{hand[4]} << ": payout " << payout
+                      << ", plain rules " << referencePayout;
       }
     }
   });
@@ -172,18 +181,19 @@ TEST(EvaluateHand, ReorderingTheCardsReordersTheMarksOnly) {
   int index = 0;
   ForEachFiveCardHand([&](const Hand& hand) {
     if (index++ % 1000 != 0) return;
-    const HandResult original = EvaluateHand(hand);
+    WinMarks originalMarks{};
+    const int originalPayout = EvaluateHand(hand, originalMarks);
     std::array<std::size_t, 5> order = {0, 1, 2, 3, 4};
     do {
       Hand reordered{};
       WinMarks expectedMarks{};
       for (std::size_t i = 0; i < 5; ++i) {
         reordered[i] = hand[order[i]];
-        expectedMarks[i] = original.marks[order[i]];
+        expectedMarks[i] = originalMarks[order[i]];
       }
-      const HandResult result = EvaluateHand(reordered);
-      ASSERT_EQ(result.payout, original.payout) << "hand number " << index - 1;
-      ASSERT_EQ(result.marks, expectedMarks) << "hand number " << index - 1;
+      WinMarks marks{};
+      ASSERT_EQ(EvaluateHand(reordered, marks), originalPayout) << "hand number " << index - 1;
+      ASSERT_EQ(marks, expectedMarks) << "hand number " << index - 1;
     } while (std::next_permutation(order.begin(), order.end()));
   });
 }
