@@ -1,0 +1,59 @@
+// The "Jacks or better" pay table and the scoring of a final five-card hand.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "cards/CardCodes.h"
+
+// The five cards of positions 1..5 (indices 0..4): playing-card codes 1..52, all different.
+using Hand = std::array<cdCardDeck, 5>;
+// One flag per position: the cards the win presentation blinks.
+using WinMarks = std::array<bool, 5>;
+
+// The rungs of the pay ladder, best first.
+enum class HandKind : std::uint8_t {
+  RoyalFlush,
+  StraightFlush,
+  FourOfAKind,
+  FullHouse,
+  Flush,
+  Straight,
+  ThreeOfAKind,
+  TwoPair,
+  JacksOrBetter,
+  Nothing,
+};
+
+struct PayTableRow {
+  HandKind kind;
+  std::string_view caption;  // as the window shows it
+  int payout;                // credits for the bet of five
+};
+
+// Indexed by HandKind.
+inline constexpr std::array<PayTableRow, 10> PayTable = {{
+    {HandKind::RoyalFlush, "Royal flush", 3000},
+    {HandKind::StraightFlush, "Straight flush", 250},
+    {HandKind::FourOfAKind, "Four of a kind", 125},
+    {HandKind::FullHouse, "Full House", 40},
+    {HandKind::Flush, "Flush", 25},
+    {HandKind::Straight, "Straight", 20},
+    {HandKind::ThreeOfAKind, "Three of a kind", 15},
+    {HandKind::TwoPair, "Two pair", 10},
+    {HandKind::JacksOrBetter, "Jacks or better", 5},
+    {HandKind::Nothing, "", 0},
+}};
+
+constexpr const PayTableRow& PayTableEntry(HandKind kind) {
+  return PayTable[static_cast<std::size_t>(kind)];
+}
+
+// Scores the hand: returns its payout and sets winMarks to the positions that
+// blink. The ace runs low (A-2-3-4-5) and high (10-J-Q-K-A); a suited 10-J-Q-K-A
+// is the royal flush. Reordering the cards reorders the marks and nothing else.
+// Marks: all five when the payout is 20 or more; below, the cards of pairs, threes
+// and fours, whether or not they pay (a pair of tens is marked and pays nothing).
+int EvaluateHand(const Hand& hand, WinMarks& winMarks);
