@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/HandEvaluator.h"
+
+// The state of the game, alive as long as the main window. Everything starts at zero/false.
+struct GameState {
+  std::array<bool, 53> usedCards{};  // indexed by card code 1..52: dealt in this hand
+  WinMarks winMarks{};               // positions that blink
+  bool dealPhase = false;            // the next Deal/Draw click deals (else it draws)
+  Hand hand{};                       // the cards in positions 1..5
+  std::int32_t pendingWin = 0;       // credits won, not yet counted onto the balance
+  bool flashPhase = false;           // the next tick shows card backs
+  bool endSoundToggle = false;       // which closing sound comes next
+  bool winInProgress = false;        // a win's count-up has not finished
+};
