@@ -44,8 +44,7 @@ constexpr unsigned kTenToAce = 0b1'1110'0000'0001;  // 10, J, Q, K and the ace's
 enum Run : unsigned { kNoRun, kRunFromBelow, kTenToAceRun };
 
 constexpr unsigned RunOf(unsigned rankMask) {
-  const int lowest = std::countr_zero(rankMask);
-  const bool fromBelow = (lowest <= 8) & ((rankMask >> lowest) == kFiveInARow);
+  const bool fromBelow = (rankMask >> std::countr_zero(rankMask)) == kFiveInARow;
   return unsigned{fromBelow} + 2 * unsigned{rankMask == kTenToAce};
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "game/FiveCardHands.h"
@@ -28,6 +29,12 @@ WinMarks ParseMarks(std::string_view text) {
   WinMarks marks{};
   for (std::size_t i = 0; i < marks.size(); ++i) marks[i] = text[i] == '1';
   return marks;
+}
+
+std::string Describe(const Hand& hand) {
+  std::string text;
+  for (cdCardDeck card : hand) text += CardResourceName(card) + " ";
+  return text;
 }
 
 struct Scored {
@@ -67,7 +74,7 @@ TEST(EvaluateHand, PaysEachRungAndMarksItsCards) {
       {"2h 5h 9h Jh Kc", 0, "00000"},     // four of a suit
   };
   for (const Scored& c : cases) {
-    WinMarks marks{};
+    WinMarks marks = {true, true, true, true, true};  // left from an earlier hand
     EXPECT_EQ(EvaluateHand(ParseHand(c.hand), marks), c.payout) << c.hand;
     EXPECT_EQ(marks, ParseMarks(c.marks)) << c.hand;
   }
@@ -95,21 +102,20 @@ TEST(EvaluateHand, CountsEveryRungOverAllHands) {
 }
 
 TEST(EvaluateHand, MarksMatchedCardsOrTheWholeWinningHandOnEveryHand) {
-  ForEachFiveCardHand([](const Hand& hand) {
+  int mismatches = 0;
+  ForEachFiveCardHand([&](const Hand& hand) {
     WinMarks marks{};
     const int payout = EvaluateHand(hand, marks);
     for (std::size_t i = 0; i < hand.size(); ++i) {
       const auto sameRank = std::count_if(hand.begin(), hand.end(), [&](cdCardDeck card) {
         return CardRank(card) == CardRank(hand[i]);
       });
-      if (marks[i] != (payout >= 20 || sameRank >= 2)) {
-        ADD_FAILURE() << "position " << i << " of " << CardResourceName(hand[0]) << " "
-                      << CardResourceName(hand[1]) << " " << CardResourceName(hand[2]) << " "
-                      << CardResourceName(hand[3]) << " " << CardResourceName(hand[4]);
-        return;
+      if (marks[i] != (payout >= 20 || sameRank >= 2) && ++mismatches <= 5) {
+        ADD_FAILURE() << "position " << i << " of " << Describe(hand) << ", payout " << payout;
       }
     }
   });
+  EXPECT_EQ(mismatches, 0);
 }
 
 // The rules in their plain form: group matching ranks, compare suits, sort the
@@ -168,9 +174,8 @@ TEST(EvaluateHand, AgreesWithThePlainRulesOnEveryHand) {
     const auto [referencePayout, referenceMarks] = ReferenceEvaluate(hand);
     if (payout != referencePayout || marks != referenceMarks) {
       if (++mismatches <= 5) {
-        ADD_FAILURE() << "codes " << int{hand[0]} << " " << int{hand[1]} << " " << int{hand[2]}
-                      << " " << int{hand[3]} << " " << int{hand[4]} << ": payout " << payout
-                      << ", plain rules " << referencePayout;
+        ADD_FAILURE() << Describe(hand) << ": payout " << payout << ", plain rules "
+                      << referencePayout;
       }
     }
   });
