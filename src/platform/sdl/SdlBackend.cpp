@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 #include "platform/PosixShell.h"
 #include "platform/sdl/SdlEvents.h"
@@ -12,10 +13,35 @@ namespace {
 
 constexpr Milliseconds kDoubleClickTime{500};
 
+// The display systems the environment names, as SDL video driver names with their variables.
+struct DisplaySystem {
+  const char* driver;
+  const char* variable;
+};
+constexpr DisplaySystem kDisplaySystems[] = {{"x11", "DISPLAY"}, {"wayland", "WAYLAND_DISPLAY"}};
+
+// Only the systems the environment names are tried: SDL would otherwise fall back silently to
+// its invisible 'offscreen' driver, and libwayland complains on stderr when it has no socket.
+std::string DriversNamedByEnvironment() {
+  std::string drivers;
+  for (const DisplaySystem& system : kDisplaySystems)
+    if (std::getenv(system.variable) != nullptr) drivers += std::string(drivers.empty() ? "" : ",") + system.driver;
+  return drivers;
+}
+
+std::string NoDisplayReason() {
+  std::string tried;
+  for (const DisplaySystem& system : kDisplaySystems)
+    if (const char* value = std::getenv(system.variable))
+      tried += std::string(tried.empty() ? "" : ", ") + system.variable + "=" + value;
+  const std::string reason = tried.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set"
+                                           : "no connection to " + tried + " (" + SDL_GetError() + ")";
+  return "cannot open the display: " + reason;
+}
+
 // Hints that must be in place before SDL_Init.
-void SetStartupHints() {
-  // Without a display SDL would silently pick its invisible 'offscreen' driver.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+void SetStartupHints(const std::string& drivers) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   // Present the window surface in software: no GL context, and the screen shows the frame's
   // pixels exactly.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -35,9 +61,10 @@ int ClampedMilliseconds(Milliseconds duration) {
 SdlBackend::SdlLibrary::~SdlLibrary() { SDL_Quit(); }
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
-  SetStartupHints();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot open the display: ") + SDL_GetError();
+  const std::string drivers = DriversNamedByEnvironment();
+  SetStartupHints(drivers);
+  if (drivers.empty() || SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = NoDisplayReason();
     SDL_Quit();
     return nullptr;
   }
