@@ -20,6 +20,7 @@ void Surface::CopyFrom(const Surface& source, const Rect& from, Point to) {
   const int dy = to.y - from.top;
   const Rect target = sourceArea.Offset(dx, dy).Intersect(Bounds());
   for (int y = target.top; y < target.Bottom(); ++y) {
-    std::copy_n(&source.At(target.left - dx, y - dy), target.width, &At(target.left, y));
+    std::copy_n(source.pixels.data() + source.Index(target.left - dx, y - dy), target.width,
+                &At(target.left, y));
   }
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// Hands an address or a file to the desktop's opener, `xdg-open`, without a shell and without
+// waiting for it. Not tied to any back end: any POSIX one can use it.
+class PosixShell {
+ public:
+  // Starts `xdg-open target` in `directory` (the current one when empty). False when it could
+  // not be started: no xdg-open on the PATH, or no such directory.
+  static bool Open(const std::string& target, const std::string& directory);
+};

@@ -1,0 +1,154 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/PosixShell.h"
+#include "platform/sdl/SdlEvents.h"
+
+namespace {
+
+constexpr Milliseconds kDoubleClickTime{500};
+
+// The display systems the environment names, as SDL video driver names with their variables.
+struct DisplaySystem {
+  const char* driver;
+  const char* variable;
+};
+constexpr DisplaySystem kDisplaySystems[] = {{"x11", "DISPLAY"}, {"wayland", "WAYLAND_DISPLAY"}};
+
+// Only the systems the environment names are tried: SDL would otherwise fall back silently to
+// its invisible 'offscreen' driver, and libwayland complains on stderr when it has no socket.
+std::string DriversNamedByEnvironment() {
+  std::string drivers;
+  for (const DisplaySystem& system : kDisplaySystems)
+    if (std::getenv(system.variable) != nullptr) drivers += std::string(drivers.empty() ? "" : ",") + system.driver;
+  return drivers;
+}
+
+std::string NoDisplayReason() {
+  std::string tried;
+  for (const DisplaySystem& system : kDisplaySystems)
+    if (const char* value = std::getenv(system.variable))
+      tried += std::string(tried.empty() ? "" : ", ") + system.variable + "=" + value;
+  const std::string reason = tried.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set"
+                                           : "no connection to " + tried + " (" + SDL_GetError() + ")";
+  return "cannot open the display: " + reason;
+}
+
+// Hints that must be in place before SDL_Init.
+void SetStartupHints(const std::string& drivers) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  // Present the window surface in software: no GL context, and the screen shows the frame's
+  // pixels exactly.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A card game in a window: let the compositor and the screen saver do their work.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Every window's close button is reported on its own; SDL_QUIT then only means a signal.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+}
+
+int ClampedMilliseconds(Milliseconds duration) {
+  return static_cast<int>(std::clamp<Milliseconds::rep>(duration.count(), 0, INT_MAX));
+}
+
+}  // namespace
+
+SdlBackend::SdlLibrary::~SdlLibrary() { SDL_Quit(); }
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
+  const std::string drivers = DriversNamedByEnvironment();
+  SetStartupHints(drivers);
+  if (drivers.empty() || SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = NoDisplayReason();
+    SDL_Quit();
+    return nullptr;
+  }
+  // Keys are taken from key events only; typed text would duplicate them.
+  SDL_StopTextInput();
+  return std::unique_ptr<SdlBackend>(new SdlBackend());
+}
+
+WindowId SdlBackend::OpenWindow(const WindowSpec& spec) {
+  auto window = SdlWindow::Open(spec);
+  if (!window) return 0;
+  const WindowId id = window->Id();
+  windows_.push_back(std::move(window));
+  return id;
+}
+
+void SdlBackend::CloseWindow(WindowId window) {
+  std::erase_if(windows_, [window](const auto& open) { return open->Id() == window; });
+}
+
+void SdlBackend::SetWindowTitle(WindowId window, std::string_view title) {
+  if (SdlWindow* open = Find(window)) open->SetTitle(title);
+}
+
+void SdlBackend::Present(WindowId window, const Surface& frame, std::span<const Rect> areas) {
+  if (SdlWindow* open = Find(window)) open->Present(frame, areas);
+}
+
+void SdlBackend::SetApplicationTitle(std::string_view title) {
+  // SDL names the audio stream after this hint when the device is opened.
+  SDL_SetHint(SDL_HINT_APP_NAME, std::string(title).c_str());
+}
+
+std::optional<Event> SdlBackend::WaitEvent(std::optional<Milliseconds> timeout) {
+  std::optional<Milliseconds> deadline;
+  if (timeout) deadline = Now() + *timeout;
+  SDL_Event sdl;
+  while (NextSdlEvent(sdl, deadline)) {
+    if (auto event = Translate(sdl)) return event;
+  }
+  return std::nullopt;
+}
+
+// Blocks in SDL (no polling loop of ours) until an event arrives or the deadline passes.
+bool SdlBackend::NextSdlEvent(SDL_Event& sdl, std::optional<Milliseconds> deadline) const {
+  if (!deadline) return SDL_WaitEvent(&sdl) == 1;
+  const Milliseconds remaining = *deadline - Now();
+  if (remaining <= Milliseconds::zero()) return SDL_PollEvent(&sdl) == 1;
+  return SDL_WaitEventTimeout(&sdl, ClampedMilliseconds(remaining)) == 1;
+}
+
+// Drops events of windows already closed; a signal asks the main window to close.
+std::optional<Event> SdlBackend::Translate(const SDL_Event& sdl) const {
+  auto event = TranslateSdlEvent(sdl, Now());
+  if (!event) return std::nullopt;
+  if (event->window == 0 && event->kind == Event::Kind::CloseRequest && !windows_.empty())
+    event->window = windows_.front()->Id();
+  if (Find(event->window) == nullptr) return std::nullopt;
+  return event;
+}
+
+Milliseconds SdlBackend::Now() const { return Milliseconds(SDL_GetTicks64()); }
+
+void SdlBackend::Sleep(Milliseconds duration) {
+  SDL_Delay(static_cast<Uint32>(ClampedMilliseconds(duration)));
+}
+
+Milliseconds SdlBackend::DoubleClickTime() const { return kDoubleClickTime; }
+
+std::optional<Backend::AudioFormat> SdlBackend::OpenAudio() { return audio_.Open(); }
+
+void SdlBackend::PlayAudio(std::string_view /*name*/, std::span<const std::int16_t> samples) {
+  audio_.Play(samples);
+}
+
+void SdlBackend::WaitForAudio() { audio_.Wait(); }
+
+// xdg-open knows only "open" of one target; anything else cannot be handed over faithfully.
+bool SdlBackend::ShellOpen(const ShellRequest& request) {
+  if (request.verb != "open" || !request.parameters.empty()) return false;
+  return PosixShell::Open(request.target, request.directory);
+}
+
+SdlWindow* SdlBackend::Find(WindowId window) const {
+  const auto found = std::ranges::find_if(windows_, [window](const auto& open) { return open->Id() == window; });
+  return found == windows_.end() ? nullptr : found->get();
+}

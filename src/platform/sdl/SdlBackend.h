@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlWindow.h"
+
+union SDL_Event;
+
+// The back end on a real desktop: SDL2 windows presented in software (no GL), SDL input and
+// audio, and xdg-open for shell requests. SDL is process-wide, so one exists at a time.
+class SdlBackend final : public Backend {
+ public:
+  // Nothing, with a one-line reason in `error`, when no display can be opened.
+  static std::unique_ptr<SdlBackend> Create(std::string& error);
+
+  WindowId OpenWindow(const WindowSpec& spec) override;
+  void CloseWindow(WindowId window) override;
+  void SetWindowTitle(WindowId window, std::string_view title) override;
+  void Present(WindowId window, const Surface& frame, std::span<const Rect> areas) override;
+  void SetApplicationTitle(std::string_view title) override;
+
+  std::optional<Event> WaitEvent(std::optional<Milliseconds> timeout) override;
+  Milliseconds Now() const override;
+  void Sleep(Milliseconds duration) override;
+  Milliseconds DoubleClickTime() const override;
+
+  std::optional<AudioFormat> OpenAudio() override;
+  void PlayAudio(std::string_view name, std::span<const std::int16_t> samples) override;
+  void WaitForAudio() override;
+
+  bool ShellOpen(const ShellRequest& request) override;
+
+ private:
+  // Shuts SDL down after every other member has released its SDL objects.
+  struct SdlLibrary {
+    SdlLibrary() = default;
+    SdlLibrary(const SdlLibrary&) = delete;
+    SdlLibrary& operator=(const SdlLibrary&) = delete;
+    ~SdlLibrary();
+  };
+
+  SdlBackend() = default;
+  SdlWindow* Find(WindowId window) const;
+  bool NextSdlEvent(SDL_Event& sdl, std::optional<Milliseconds> deadline) const;
+  std::optional<Event> Translate(const SDL_Event& sdl) const;
+
+  SdlLibrary library_;
+  std::vector<std::unique_ptr<SdlWindow>> windows_;  // in opening order: the first is the main one
+  SdlAudio audio_;
+};

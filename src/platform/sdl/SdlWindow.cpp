@@ -1,0 +1,74 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Centred on the primary display, but never above or left of its top-left corner, so the
+// top of a window larger than the screen stays reachable.
+Point CentredPosition(Size client) {
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(0, &display) != 0) {
+    constexpr int kLetSdlCentre = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    return {kLetSdlCentre, kLetSdlCentre};
+  }
+  return {display.x + std::max(0, (display.w - client.width) / 2),
+          display.y + std::max(0, (display.h - client.height) / 2)};
+}
+
+// Copies `area` (inside both) of the frame into the same place of the window surface,
+// converting from the layer's XRGB8888 to whatever the surface uses.
+void CopyArea(const Surface& frame, const Rect& area, SDL_Surface& target) {
+  const auto frameWidth = static_cast<std::size_t>(frame.width);
+  const TColor* source = frame.pixels.data() + static_cast<std::size_t>(area.top) * frameWidth +
+                         static_cast<std::size_t>(area.left);
+  auto* destination = static_cast<std::uint8_t*>(target.pixels) +
+                      static_cast<std::ptrdiff_t>(area.top) * target.pitch +
+                      static_cast<std::ptrdiff_t>(area.left) * target.format->BytesPerPixel;
+  SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_XRGB8888, source,
+                    frame.width * static_cast<int>(sizeof(TColor)), target.format->format,
+                    destination, target.pitch);
+}
+
+}  // namespace
+
+void SdlWindow::Destroy::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const Backend::WindowSpec& spec) {
+  const Point position = CentredPosition(spec.clientSize);
+  Uint32 flags = SDL_WINDOW_SHOWN;
+  if (spec.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  SDL_Window* window = SDL_CreateWindow(spec.title.c_str(), position.x, position.y,
+                                        spec.clientSize.width, spec.clientSize.height, flags);
+  if (window == nullptr) return nullptr;
+  SDL_RaiseWindow(window);
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window));
+}
+
+WindowId SdlWindow::Id() const { return SDL_GetWindowID(window_.get()); }
+
+void SdlWindow::SetTitle(std::string_view title) {
+  SDL_SetWindowTitle(window_.get(), std::string(title).c_str());
+}
+
+void SdlWindow::Present(const Surface& frame, std::span<const Rect> areas) {
+  // SDL recreates the window surface after a resize; asking each time picks up the new one.
+  SDL_Surface* target = SDL_GetWindowSurface(window_.get());
+  if (target == nullptr || SDL_LockSurface(target) != 0) return;
+  const Rect visible = frame.Bounds().Intersect({0, 0, target->w, target->h});
+  std::vector<SDL_Rect> copied;
+  for (const Rect& area : areas) {
+    const Rect part = area.Intersect(visible);
+    if (part.Empty()) continue;
+    CopyArea(frame, part, *target);
+    copied.push_back({part.left, part.top, part.width, part.height});
+  }
+  SDL_UnlockSurface(target);
+  if (!copied.empty())
+    SDL_UpdateWindowSurfaceRects(window_.get(), copied.data(), static_cast<int>(copied.size()));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "platform/Backend.h"
+
+struct SDL_Window;
+
+// One top-level SDL window presented in software: the layer's frame is copied into the
+// window surface and only the changed rectangles are sent to the display.
+class SdlWindow {
+ public:
+  // Nothing when SDL cannot create the window.
+  static std::unique_ptr<SdlWindow> Open(const Backend::WindowSpec& spec);
+
+  WindowId Id() const;
+  void SetTitle(std::string_view title);
+  void Present(const Surface& frame, std::span<const Rect> areas);
+
+ private:
+  struct Destroy {
+    void operator()(SDL_Window* window) const;
+  };
+  explicit SdlWindow(SDL_Window* window) : window_(window) {}
+
+  std::unique_ptr<SDL_Window, Destroy> window_;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/Event.h"
+
+// Reaches the X11 window behind an SDL back-end window, as a window manager would. Kept apart
+// because Xlib's macros (None, Bool, Status) clash with C++ code that includes them.
+using X11WindowId = unsigned long;
+
+X11WindowId X11WindowOf(WindowId window);
+// Sends WM_DELETE_WINDOW, as a window manager does when its close button is clicked.
+bool SendDeleteWindow(X11WindowId window);
