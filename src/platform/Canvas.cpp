@@ -31,8 +31,9 @@ void TCanvas::VerticalLine(int x, int y, int length, TColor color) {
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
+  // Reads outside the clip too: what is on the surface there is what was painted last.
   const Point p{x + origin_.x, y + origin_.y};
-  return clip_.Contains(p) ? surface_.At(p.x, p.y) : clBlack;
+  return surface_.Bounds().Contains(p) ? surface_.At(p.x, p.y) : clBlack;
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color) {

@@ -43,6 +43,7 @@ class TCanvas {
   void HorizontalLine(int x, int y, int length, TColor color);
   void VerticalLine(int x, int y, int length, TColor color);
 
+  // The pixel at (x, y), inside the clip or not; black off the surface.
   TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor color);
 

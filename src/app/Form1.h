@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/DrawPokerGame.h"
+#include "game/GameWindow.h"
+#include "platform/Form.h"
+
+class TLabel;
+class TTimer;
+class TWinControl;
+
+// The main window: a video-poker screen with the pay table, five cards, hold markers, the
+// credits display and a few buttons. Its components come from the layout table; the game
+// rules behind its handlers live in DrawPokerGame, which sees the window as a GameWindow.
+class TForm1 : public TForm, public GameWindow {
+ public:
+  explicit TForm1(TApplication& application);
+
+  // Event handlers, bound to the components by the layout.
+  void DealOrDrawClick(TComponent& sender);
+  void HoldButton1Click(TComponent& sender);
+  void Timer1Timer(TComponent& sender);
+  void SoundButtonClick(TComponent& sender);
+  void Button1Click(TComponent& sender);
+  void Button2Click(TComponent& sender);
+  void brenvaleClick(TComponent& sender);
+  void gearwickClick(TComponent& sender);
+  void MailClick(TComponent& sender);
+
+  DrawPokerGame& Game() { return game_; }
+
+  // GameWindow
+  void SetCardValue(int position, cdCardDeck code) override;
+  void SetHoldVisible(int position, bool visible) override;
+  bool HoldVisible(int position) const override;
+  std::string CreditsText() const override;
+  void SetCreditsText(std::string_view text) override;
+  void SetDealOrDrawCaption(std::string_view caption) override;
+  void SetPrompt(std::string_view text) override;
+  void SetTimerInterval(int milliseconds) override;
+  void SetTimerEnabled(bool enabled) override;
+  void ShowWarning(std::string_view text) override;
+  void PlayCue(std::string_view fileName, bool wait) override;
+
+ private:
+  template <class T>
+  T& Named(std::string_view name) const;
+  TLabel& HoldLabel(int position) const;
+
+  DrawPokerGame game_{*this};
+};

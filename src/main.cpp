@@ -1,0 +1,22 @@
+// Start-up: create the main window from its layout, name the program, run the loop.
+#include <iostream>
+#include <string>
+
+#include "app/Form1.h"
+#include "app/Form1Layout.h"
+#include "platform/Application.h"
+#include "platform/sdl/SdlBackend.h"
+
+int main() {
+  std::string error;
+  const auto backend = SdlBackend::Create(error);
+  if (!backend) {
+    std::cerr << "drawpoker: " << error << '\n';
+    return 1;
+  }
+  TApplication application(*backend);
+  application.CreateForm<TForm1>();
+  application.SetTitle(std::string(layout::kApplicationTitle));
+  application.Run();
+  return 0;
+}
