@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "app/Form1.h"
+#include "cards/CardDeck.h"
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Timer.h"
+#include "platform/headless/HeadlessBackend.h"
+
+// The real main window on the headless back end, driven by component name.
+class Form1Fixture : public testing::Test {
+ protected:
+  Form1Fixture() {
+    form.Show();
+    application.ProcessFor(Milliseconds{0});
+  }
+
+  template <class T>
+  T& Named(std::string_view name) const {
+    T* component = form.Find<T>(name);
+    EXPECT_NE(component, nullptr) << name;
+    return *component;
+  }
+
+  Point CentreOf(std::string_view name) const {
+    const Rect r = Named<TControl>(name).BoundsRect();
+    return {r.left + r.width / 2, r.top + r.height / 2};
+  }
+
+  void Click(Point position) {
+    backend.Click(position);
+    application.ProcessFor(Milliseconds{0});
+  }
+  void Click(std::string_view name) { Click(CentreOf(name)); }
+  void Press(Key key, char character = 0, KeyModifiers modifiers = {}) {
+    backend.PressKey(key, character, modifiers);
+    application.ProcessFor(Milliseconds{0});
+  }
+
+  cdCardDeck Card(int position) const {
+    return Named<TCardDeck>("CardDeck" + std::to_string(position)).Value();
+  }
+  bool Held(int position) const { return Named<TLabel>("Hold" + std::to_string(position)).Visible(); }
+  std::string Text(std::string_view label) const { return Named<TLabel>(label).Caption(); }
+
+  HeadlessBackend backend;
+  TApplication application{backend};
+  TForm1& form = application.CreateForm<TForm1>();
+};
