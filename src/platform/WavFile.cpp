@@ -2,15 +2,42 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace {
 
 using WavBuffer = std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)>;
 
 constexpr int kMaxChannels = 8;
+
+std::uint32_t ReadLittleEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return std::uint32_t{bytes[at]} | std::uint32_t{bytes[at + 1]} << 8 |
+         std::uint32_t{bytes[at + 2]} << 16 | std::uint32_t{bytes[at + 3]} << 24;
+}
+
+bool HasTag(std::span<const std::uint8_t> bytes, std::size_t at, std::string_view tag) {
+  return std::equal(tag.begin(), tag.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                    [](char t, std::uint8_t b) { return static_cast<std::uint8_t>(t) == b; });
+}
+
+// A RIFF WAVE whose first data chunk lies wholly inside `bytes`. SDL allocates the size a
+// data chunk claims before reading it, so a few bytes claiming 4 GiB must not reach it.
+bool IsCompleteRiffWave(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 12 || !HasTag(bytes, 0, "RIFF") || !HasTag(bytes, 8, "WAVE")) return false;
+  std::size_t chunk = 12;  // chunks follow one another, each padded to an even length
+  while (bytes.size() - chunk >= 8) {
+    const std::size_t length = ReadLittleEndian32(bytes, chunk + 4);
+    const std::size_t dataStart = chunk + 8;
+    if (HasTag(bytes, chunk, "data")) return length <= bytes.size() - dataStart;
+    if (length + (length & 1U) > bytes.size() - dataStart) return false;
+    chunk = dataStart + length + (length & 1U);
+  }
+  return false;
+}
 
 bool IsUsable(Backend::AudioFormat device) {
   return device.sampleRate > 0 && device.channels > 0 && device.channels <= kMaxChannels;
@@ -46,10 +73,9 @@ std::vector<std::int16_t> Convert(std::span<const Uint8> pcm, const SDL_AudioSpe
 
 std::vector<std::int16_t> DecodeWav(std::span<const std::uint8_t> bytes,
                                     Backend::AudioFormat device) {
-  if (bytes.empty() || bytes.size() > kMaxWavFileBytes || !IsUsable(device)) return {};
-  // By default SDL plays a file cut short up to the cut; an incomplete file is not a cue.
-  SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
-
+  if (bytes.size() > kMaxWavFileBytes || !IsUsable(device) || !IsCompleteRiffWave(bytes)) {
+    return {};
+  }
   SDL_AudioSpec spec{};
   Uint8* decoded = nullptr;
   Uint32 decodedBytes = 0;

@@ -16,8 +16,8 @@ inline constexpr std::size_t kMaxWavFileBytes = std::size_t{16} << 20;
 inline constexpr std::size_t kMaxConvertedSamples = std::size_t{32} << 20;
 
 // Decodes the RIFF WAV file held in `bytes` and converts it to signed 16-bit samples in the
-// `device` format, interleaved by channel. Empty when the bytes are not a complete, playable
-// WAV (truncated chunks included) or either limit above is exceeded. Reads nothing but
-// `bytes`, so it can be fed arbitrary input.
+// `device` format, interleaved by channel. Empty when the bytes are not a playable RIFF WAV,
+// when its samples are cut short (a file copied in part is not a cue), or when either limit
+// above is exceeded. Reads nothing but `bytes`, so it can be fed arbitrary input.
 std::vector<std::int16_t> DecodeWav(std::span<const std::uint8_t> bytes,
                                     Backend::AudioFormat device);

@@ -248,6 +248,7 @@ TEST_F(SoundPlayerTest, PlaysUnderTheAskedNameAndWaitsOnlyWhenAsked) {
 TEST_F(SoundPlayerTest, UnplayableFilesAreSilentAndDoNotWait) {
   const std::string good = MakeWav({16, 2, 44100, 441});
   const std::string noData = MakeWav({16, 2, 44100, 0});
+  const std::string claimsHuge = noData.substr(0, 40) + "\xF0\xFF\xFF\xFF" + good.substr(44);
   std::string oversized = MakeWav({16, 2, 48000, static_cast<int>(kMaxWavFileBytes / 4)});
   struct Case {
     const char* what;
@@ -259,6 +260,7 @@ TEST_F(SoundPlayerTest, UnplayableFilesAreSilentAndDoNotWait) {
       {"cut inside the header", good.substr(0, 30)},
       {"cut inside the samples", good.substr(0, good.size() - 101)},
       {"no samples", noData},
+      {"claims 4 GiB of samples", claimsHuge},
       {"not a WAV", std::string(2000, 'A')},
       {"RIFF but not WAVE", "RIFF" + good.substr(4, 4) + "AVI " + good.substr(12)},
       {"larger than the limit", oversized},
