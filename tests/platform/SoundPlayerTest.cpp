@@ -301,7 +301,7 @@ TEST_F(SoundPlayerTest, AFileOfExactlyTheSizeLimitStillPlays) {
 }
 
 TEST_F(SoundPlayerTest, ASoundResampledBeyondTheSampleLimitIsSilent) {
-  // 16 MiB of 8-bit mono at 4 kHz would become over a gigabyte at 48 kHz stereo.
+  // 16 MiB of 8-bit mono at 4 kHz would become some 800 MB at 48 kHz stereo.
   const std::string wav = MakeWav({8, 1, 4000, static_cast<int>(kMaxWavFileBytes - 64)});
   EXPECT_TRUE(DecodeWav({reinterpret_cast<const std::uint8_t*>(wav.data()), wav.size()},
                         Backend::AudioFormat{48000, 2})
