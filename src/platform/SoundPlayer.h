@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/DataFiles.h"
+
+// Plays WAV files by bare file name: the layer's simple sound service behind the game's cues.
+// A new sound cuts off the one playing. Anything that keeps a file from playing (no audio
+// device, a missing, unreadable, malformed or oversized file) is silent and changes nothing,
+// not even the sound that is playing.
+class TSoundPlayer {
+ public:
+  explicit TSoundPlayer(Backend& backend, DataFiles files = DataFiles::Standard());
+
+  // Starts the sound; with `wait` returns only when it has been heard to its end, and at
+  // once when nothing could be played.
+  void Play(std::string_view fileName, bool wait);
+
+ private:
+  // The device format; the device is opened at the first cue, and a failure is final.
+  std::optional<Backend::AudioFormat> Device();
+  // The file's samples in the device format; empty when there is nothing to play.
+  std::vector<std::int16_t> Load(std::string_view fileName);
+
+  Backend& backend_;
+  DataFiles files_;
+  bool deviceOpened_ = false;
+  std::optional<Backend::AudioFormat> device_;
+};

@@ -1,0 +1,323 @@
+#include "platform/SoundPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/WavFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records what the sound service asks of the back end; every other call does nothing.
+class FakeBackend : public Backend {
+ public:
+  struct Played {
+    std::string name;
+    std::size_t samples = 0;
+  };
+
+  explicit FakeBackend(std::optional<AudioFormat> device) : device_(device) {}
+
+  WindowId OpenWindow(const WindowSpec&) override { return 1; }
+  void CloseWindow(WindowId) override {}
+  void SetWindowTitle(WindowId, std::string_view) override {}
+  void Present(WindowId, const Surface&, std::span<const Rect>) override {}
+  void SetApplicationTitle(std::string_view) override {}
+  std::optional<Event> WaitEvent(std::optional<Milliseconds>) override { return std::nullopt; }
+  Milliseconds Now() const override { return Milliseconds{0}; }
+  void Sleep(Milliseconds) override {}
+  Milliseconds DoubleClickTime() const override { return Milliseconds{500}; }
+  bool ShellOpen(const ShellRequest&) override { return false; }
+
+  std::optional<AudioFormat> OpenAudio() override {
+    ++openAudioCalls;
+    return device_;
+  }
+  void PlayAudio(std::string_view name, std::span<const std::int16_t> samples) override {
+    played.push_back({std::string(name), samples.size()});
+  }
+  void WaitForAudio() override { ++waitCalls; }
+
+  int openAudioCalls = 0;
+  int waitCalls = 0;
+  std::vector<Played> played;
+
+ private:
+  std::optional<AudioFormat> device_;
+};
+
+constexpr Backend::AudioFormat kCdStereo{44100, 2};
+
+struct WavSpec {
+  int bits = 16;
+  int channels = 1;
+  int rate = 44100;
+  int frames = 4410;
+};
+
+void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A PCM WAV holding a constant level per channel: +half scale on the first channel and
+// -half scale on the second, so format and channel mix-ups show in the converted samples.
+std::string MakeWav(const WavSpec& spec) {
+  const int blockAlign = spec.channels * spec.bits / 8;
+  const auto dataBytes = static_cast<std::uint32_t>(spec.frames * blockAlign);
+  std::string wav = "RIFF";
+  PutLittleEndian(wav, 36 + dataBytes, 4);
+  wav += "WAVEfmt ";
+  PutLittleEndian(wav, 16, 4);
+  PutLittleEndian(wav, 1, 2);  // PCM
+  PutLittleEndian(wav, static_cast<std::uint32_t>(spec.channels), 2);
+  PutLittleEndian(wav, static_cast<std::uint32_t>(spec.rate), 4);
+  PutLittleEndian(wav, static_cast<std::uint32_t>(spec.rate * blockAlign), 4);
+  PutLittleEndian(wav, static_cast<std::uint32_t>(blockAlign), 2);
+  PutLittleEndian(wav, static_cast<std::uint32_t>(spec.bits), 2);
+  wav += "data";
+  PutLittleEndian(wav, dataBytes, 4);
+  for (int frame = 0; frame < spec.frames; ++frame) {
+    for (int channel = 0; channel < spec.channels; ++channel) {
+      const bool positive = channel == 0;
+      if (spec.bits == 8) {
+        wav.push_back(static_cast<char>(positive ? 192 : 64));
+      } else {
+        PutLittleEndian(wav, positive ? 16384U : static_cast<std::uint16_t>(-16384), 2);
+      }
+    }
+  }
+  return wav;
+}
+
+void WriteFile(const fs::path& path, const std::string& content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+// A fresh folder per test, removed afterwards.
+class SoundPlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "soundplayer-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  fs::path Folder(const std::string& name) {
+    fs::create_directories(root_ / name);
+    return root_ / name;
+  }
+
+  fs::path root_;
+};
+
+TEST_F(SoundPlayerTest, FoldersAreSearchedInOrderExactNameFirstInEachFolder) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> files;  // folder, file name
+    const char* expected;                                    // folder/file, or "" for none
+  };
+  const std::vector<Case> cases = {
+      {"current folder before the others",
+       {{"cwd", "CARD.WAV"}, {"exe", "CARD.WAV"}, {"data", "CARD.WAV"}},
+       "cwd/CARD.WAV"},
+      {"executable folder before the data folder",
+       {{"exe", "CARD.WAV"}, {"data", "CARD.WAV"}},
+       "exe/CARD.WAV"},
+      {"data folder last", {{"data", "CARD.WAV"}}, "data/CARD.WAV"},
+      {"exact name before other case in the same folder",
+       {{"exe", "card.wav"}, {"exe", "CARD.WAV"}, {"exe", "Card.Wav"}},
+       "exe/CARD.WAV"},
+      {"other case in an earlier folder before exact name in a later one",
+       {{"cwd", "card.wav"}, {"exe", "CARD.WAV"}},
+       "cwd/card.wav"},
+      {"of several other cases the first alphabetically",
+       {{"data", "card.wav"}, {"data", "Card.wav"}},
+       "data/Card.wav"},
+      {"a folder of that name is passed over",  // a trailing slash makes a folder
+       {{"cwd", "CARD.WAV/"}, {"data", "CARD.WAV"}},
+       "data/CARD.WAV"},
+      {"nowhere", {{"cwd", "CARD.WAV.bak"}, {"exe", "CARD.WA"}}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root_);
+    const DataFiles files({Folder("cwd"), Folder("exe"), Folder("data")});
+    for (const auto& [folder, name] : c.files) {
+      const std::string fileName = name;
+      if (fileName.ends_with('/')) {
+        fs::create_directories(root_ / folder / fileName);
+      } else {
+        WriteFile(root_ / folder / fileName, "x");
+      }
+    }
+    const std::optional<fs::path> found = files.Find("CARD.WAV");
+    EXPECT_EQ(found ? found->lexically_relative(root_).string() : "", c.expected);
+  }
+}
+
+TEST_F(SoundPlayerTest, NamesWithAFolderPartAreNotLookedUp) {
+  const fs::path cwd = Folder("cwd");
+  WriteFile(Folder("cwd/sub") / "CARD.WAV", "x");
+  const DataFiles files({cwd});
+  for (const char* name : {"sub/CARD.WAV", "", ".", "..", "/etc/passwd"}) {
+    EXPECT_FALSE(files.Find(name)) << name;
+  }
+}
+
+TEST_F(SoundPlayerTest, StandardSearchLooksInTheCurrentFolderAtPlayTime) {
+  const fs::path before = fs::current_path();
+  const DataFiles files = DataFiles::Standard();
+  const fs::path cwd = Folder("cwd");
+  WriteFile(cwd / "card.wav", "x");
+  fs::current_path(cwd);
+  const std::optional<fs::path> found = files.Find("CARD.WAV");
+  const bool foundHere = found && fs::equivalent(*found, cwd / "card.wav");
+  fs::current_path(before);
+  EXPECT_TRUE(foundHere);
+}
+
+TEST_F(SoundPlayerTest, ConvertsEveryCommonPcmLayoutToTheDeviceFormat) {
+  struct Case {
+    WavSpec wav;
+    Backend::AudioFormat device;
+  };
+  std::vector<Case> cases;
+  for (const int bits : {8, 16}) {
+    for (const int channels : {1, 2}) {
+      for (const int rate : {22050, 44100}) {
+        // A tenth of a second of sound, played on a CD-quality and on a mono 48 kHz device.
+        cases.push_back({{bits, channels, rate, rate / 10}, kCdStereo});
+        cases.push_back({{bits, channels, rate, rate / 10}, {48000, 1}});
+      }
+    }
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.wav.bits << "-bit, " << c.wav.channels << " channel(s), "
+                                    << c.wav.rate << " Hz -> " << c.device.channels
+                                    << " channel(s), " << c.device.sampleRate << " Hz");
+    const std::string wav = MakeWav(c.wav);
+    const std::vector<std::int16_t> samples = DecodeWav(
+        {reinterpret_cast<const std::uint8_t*>(wav.data()), wav.size()}, c.device);
+
+    const auto expectedFrames = static_cast<std::size_t>(c.device.sampleRate / 10);
+    const std::size_t frames = samples.size() / static_cast<std::size_t>(c.device.channels);
+    EXPECT_EQ(samples.size() % static_cast<std::size_t>(c.device.channels), 0U);
+    EXPECT_NEAR(static_cast<double>(frames), static_cast<double>(expectedFrames), 2.0);
+
+    // The levels survive, away from the resampler's edges: the first channel at +half scale;
+    // the second at -half scale when both sides are stereo, the mix of the two otherwise.
+    ASSERT_GT(frames, expectedFrames / 2);
+    const std::size_t middle = frames / 2 * static_cast<std::size_t>(c.device.channels);
+    const bool stereoToStereo = c.wav.channels == 2 && c.device.channels == 2;
+    const int firstExpected = c.wav.channels == 2 && c.device.channels == 1 ? 0 : 16384;
+    EXPECT_NEAR(samples[middle], firstExpected, 200);
+    if (c.device.channels == 2) {
+      EXPECT_NEAR(samples[middle + 1], stereoToStereo ? -16384 : 16384, 200);
+    }
+  }
+}
+
+TEST_F(SoundPlayerTest, PlaysUnderTheAskedNameAndWaitsOnlyWhenAsked) {
+  WriteFile(Folder("data") / "card.wav", MakeWav({16, 1, 22050, 2205}));
+  FakeBackend backend(kCdStereo);
+  TSoundPlayer player(backend, DataFiles({root_ / "data"}));
+  EXPECT_EQ(backend.openAudioCalls, 0) << "the device opens at the first cue, not before";
+
+  player.Play("Card.WAV", false);
+  ASSERT_EQ(backend.played.size(), 1U);
+  EXPECT_EQ(backend.played[0].name, "Card.WAV");
+  EXPECT_NEAR(static_cast<double>(backend.played[0].samples), 2 * 4410, 4);
+  EXPECT_EQ(backend.waitCalls, 0);
+
+  player.Play("CARD.WAV", true);
+  EXPECT_EQ(backend.played.size(), 2U);
+  EXPECT_EQ(backend.waitCalls, 1);
+  EXPECT_EQ(backend.openAudioCalls, 1);
+}
+
+TEST_F(SoundPlayerTest, UnplayableFilesAreSilentAndDoNotWait) {
+  const std::string good = MakeWav({16, 2, 44100, 441});
+  const std::string noData = MakeWav({16, 2, 44100, 0});
+  const std::string claimsHuge = noData.substr(0, 40) + "\xF0\xFF\xFF\xFF" + good.substr(44);
+  std::string oversized = MakeWav({16, 2, 48000, static_cast<int>(kMaxWavFileBytes / 4)});
+  struct Case {
+    const char* what;
+    std::optional<std::string> content;  // nothing: no file at all
+  };
+  const std::vector<Case> cases = {
+      {"missing", std::nullopt},
+      {"empty", ""},
+      {"cut inside the header", good.substr(0, 30)},
+      {"cut inside the samples", good.substr(0, good.size() - 101)},
+      {"no samples", noData},
+      {"claims 4 GiB of samples", claimsHuge},
+      {"not a WAV", std::string(2000, 'A')},
+      {"RIFF but not WAVE", "RIFF" + good.substr(4, 4) + "AVI " + good.substr(12)},
+      {"larger than the limit", oversized},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root_);
+    const fs::path data = Folder("data");
+    WriteFile(data / "Other.wav", good);
+    if (c.content) WriteFile(data / "CARD.WAV", *c.content);
+    FakeBackend backend(kCdStereo);
+    TSoundPlayer player(backend, DataFiles({data}));
+
+    player.Play("Other.wav", false);
+    player.Play("CARD.WAV", true);
+    player.Play("CARD.WAV", false);
+
+    ASSERT_EQ(backend.played.size(), 1U) << "the sound playing is not cut off";
+    EXPECT_EQ(backend.played[0].name, "Other.wav");
+    EXPECT_EQ(backend.waitCalls, 0);
+  }
+}
+
+TEST_F(SoundPlayerTest, AFileOfExactlyTheSizeLimitStillPlays) {
+  const std::string header = MakeWav({16, 2, 48000, 0});
+  const auto frames = static_cast<int>((kMaxWavFileBytes - header.size()) / 4);
+  const std::string wav = MakeWav({16, 2, 48000, frames});
+  ASSERT_EQ(wav.size(), kMaxWavFileBytes);
+  WriteFile(Folder("data") / "CARD.WAV", wav);
+  FakeBackend backend(Backend::AudioFormat{48000, 2});
+  TSoundPlayer player(backend, DataFiles({root_ / "data"}));
+
+  player.Play("CARD.WAV", true);
+
+  ASSERT_EQ(backend.played.size(), 1U);
+  EXPECT_EQ(backend.played[0].samples, static_cast<std::size_t>(frames) * 2);
+  EXPECT_EQ(backend.waitCalls, 1);
+}
+
+TEST_F(SoundPlayerTest, ASoundResampledBeyondTheSampleLimitIsSilent) {
+  // 16 MiB of 8-bit mono at 4 kHz would become some 800 MB at 48 kHz stereo.
+  const std::string wav = MakeWav({8, 1, 4000, static_cast<int>(kMaxWavFileBytes - 64)});
+  EXPECT_TRUE(DecodeWav({reinterpret_cast<const std::uint8_t*>(wav.data()), wav.size()},
+                        Backend::AudioFormat{48000, 2})
+                  .empty());
+}
+
+TEST_F(SoundPlayerTest, WithoutAnAudioDeviceEveryCueIsSilentAndTheDeviceIsAskedForOnce) {
+  WriteFile(Folder("data") / "CARD.WAV", MakeWav({}));
+  FakeBackend backend(std::nullopt);
+  TSoundPlayer player(backend, DataFiles({root_ / "data"}));
+
+  for (int cue = 0; cue < 10; ++cue) player.Play("CARD.WAV", cue % 2 == 0);
+
+  EXPECT_EQ(backend.openAudioCalls, 1);
+  EXPECT_TRUE(backend.played.empty());
+  EXPECT_EQ(backend.waitCalls, 0);
+}
+
+}  // namespace
