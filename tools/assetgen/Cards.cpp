@@ -1,0 +1,31 @@
+#include "Cards.hpp"
+
+#include <array>
+#include <string>
+
+#include "CardFace.hpp"
+#include "Joker.hpp"
+
+namespace assetgen {
+
+namespace {
+
+std::string resourceName(Suit suit, int rank) {
+  constexpr std::array<const char*, 14> ranks{"",  "ACE", "2", "3",    "4",     "5",   "6",
+                                              "7", "8",   "9", "10", "JACK", "QUEEN", "KING"};
+  constexpr std::array<const char*, 4> suits{"SPADES", "HEARTS", "CLUBS", "DIAMONDS"};
+  return std::string("CD") + ranks[static_cast<std::size_t>(rank)] + "OF" + suits[static_cast<std::size_t>(suit)];
+}
+
+std::filesystem::path cardFile(const std::string& name) { return std::filesystem::path("cards") / (name + ".bmp"); }
+
+}  // namespace
+
+void writeCards(const Output& output, const Font& font) {
+  for (const Suit suit : {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds})
+    for (int rank = 1; rank <= 13; ++rank)
+      output.bitmap(cardFile(resourceName(suit, rank)), cardFace(suit, rank, font), 8);
+  output.bitmap(cardFile("CDJOKER"), jokerCard(font), 8);
+}
+
+}  // namespace assetgen
