@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "CardBacks.hpp"
 #include "CardFace.hpp"
 #include "Joker.hpp"
 
@@ -26,6 +27,11 @@ void writeCards(const Output& output, const Font& font) {
     for (int rank = 1; rank <= 13; ++rank)
       output.bitmap(cardFile(resourceName(suit, rank)), cardFace(suit, rank, font), 8);
   output.bitmap(cardFile("CDJOKER"), jokerCard(font), 8);
+  for (int back = 1; back <= 9; ++back) {
+    // Backs 8 and 9 keep the old core header, so readers must accept both forms.
+    const BmpHeader header = back >= 8 ? BmpHeader::Core : BmpHeader::Info;
+    output.bitmap(cardFile("CDCARDBACK" + std::to_string(back)), cardBack(back), isLargeBack(back) ? 8 : 4, header);
+  }
 }
 
 }  // namespace assetgen

@@ -5,6 +5,8 @@
 #include "Cards.hpp"
 #include "Font.hpp"
 #include "Output.hpp"
+#include "Pictures.hpp"
+#include "Sounds.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
     const assetgen::Output output(argv[1]);
     const assetgen::Font serif = assetgen::Font::find({"Liberation Serif:bold", "DejaVu Serif:bold"});
     assetgen::writeCards(output, serif);
+    assetgen::writePictures(output, serif);
+    assetgen::writeSounds(output);
   } catch (const std::exception& error) {
     std::cerr << "assetgen: " << error.what() << '\n';
     return 1;
