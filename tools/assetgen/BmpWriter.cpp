@@ -1,0 +1,75 @@
+#include "BmpWriter.hpp"
+
+#include "ByteWriter.hpp"
+
+namespace assetgen {
+
+namespace {
+
+constexpr std::uint32_t fileHeaderSize = 14;
+constexpr std::uint32_t pixelsPerMetreAt96Dpi = 3780;
+
+std::uint32_t rowBytes(int width, int bitsPerPixel) {
+  const auto bits = static_cast<std::uint32_t>(width) * static_cast<std::uint32_t>(bitsPerPixel);
+  return (bits + 31) / 32 * 4;
+}
+
+void writeRow(ByteWriter& out, const IndexedImage& image, int y, int bitsPerPixel) {
+  const std::size_t start = static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
+  std::uint32_t written = 0;
+  for (int x = 0; x < image.width; x += 8 / bitsPerPixel) {
+    std::uint32_t byte = image.pixels[start + static_cast<std::size_t>(x)];
+    if (bitsPerPixel == 4) {
+      byte <<= 4;
+      if (x + 1 < image.width) byte |= image.pixels[start + static_cast<std::size_t>(x) + 1];
+    }
+    out.u8(byte);
+    ++written;
+  }
+  for (; written < rowBytes(image.width, bitsPerPixel); ++written) out.u8(0);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encodeBmp(const IndexedImage& image, int bitsPerPixel, BmpHeader header) {
+  const std::uint32_t colours = 1u << bitsPerPixel;
+  const std::uint32_t headerSize = header == BmpHeader::Info ? 40 : 12;
+  const std::uint32_t entrySize = header == BmpHeader::Info ? 4 : 3;
+  const std::uint32_t pixelOffset = fileHeaderSize + headerSize + colours * entrySize;
+  const std::uint32_t imageSize = rowBytes(image.width, bitsPerPixel) * static_cast<std::uint32_t>(image.height);
+
+  ByteWriter out;
+  out.text("BM");
+  out.u32le(pixelOffset + imageSize);
+  out.u32le(0);
+  out.u32le(pixelOffset);
+  out.u32le(headerSize);
+  if (header == BmpHeader::Info) {
+    out.u32le(static_cast<std::uint32_t>(image.width));
+    out.u32le(static_cast<std::uint32_t>(image.height));
+    out.u16le(1);
+    out.u16le(static_cast<std::uint32_t>(bitsPerPixel));
+    out.u32le(0);  // no compression
+    out.u32le(imageSize);
+    out.u32le(pixelsPerMetreAt96Dpi);
+    out.u32le(pixelsPerMetreAt96Dpi);
+    out.u32le(colours);
+    out.u32le(0);
+  } else {
+    out.u16le(static_cast<std::uint32_t>(image.width));
+    out.u16le(static_cast<std::uint32_t>(image.height));
+    out.u16le(1);
+    out.u16le(static_cast<std::uint32_t>(bitsPerPixel));
+  }
+  for (std::uint32_t i = 0; i < colours; ++i) {
+    const std::uint32_t entry = i < image.palette.size() ? image.palette[i] : 0;
+    out.u8(entry);
+    out.u8(entry >> 8);
+    out.u8(entry >> 16);
+    if (entrySize == 4) out.u8(0);
+  }
+  for (int y = image.height - 1; y >= 0; --y) writeRow(out, image, y, bitsPerPixel);
+  return out.bytes();
+}
+
+}  // namespace assetgen

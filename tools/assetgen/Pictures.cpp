@@ -1,0 +1,19 @@
+#include "Pictures.hpp"
+
+#include "Background.hpp"
+#include "Icon.hpp"
+#include "PngWriter.hpp"
+#include "SmallPictures.hpp"
+
+namespace assetgen {
+
+void writePictures(const Output& output, const Font& font) {
+  output.bitmap("pictures/BACKGROUND.bmp", backgroundPicture(), 8);
+  output.bitmap("pictures/IMAGE3.bmp", dealPicture(font), 8);
+  output.bitmap("pictures/IMAGE4.bmp", cashOutPicture(), 8);
+  output.bitmap("pictures/CLEARBUTTON.bmp", clearButtonPicture(), 8);
+  output.bitmap("pictures/SOUNDBUTTON.bmp", soundButtonGlyph(), 4);
+  output.write("icon/drawpoker.png", encodePng(appIcon(font)));
+}
+
+}  // namespace assetgen
