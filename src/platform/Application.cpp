@@ -25,7 +25,7 @@ bool IsInput(const Event& event) {
 
 }  // namespace
 
-TApplication::TApplication(Backend& backend) : backend_(backend) {}
+TApplication::TApplication(Backend& backend) : backend_(backend), sound_(backend) {}
 
 TApplication::~TApplication() {
   // Forms own timers, which unregister themselves: destroy them while the list exists.

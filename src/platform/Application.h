@@ -9,6 +9,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Event.h"
+#include "platform/SoundPlayer.h"
 
 class TForm;
 class TTimer;
@@ -26,6 +27,8 @@ class TApplication {
   TApplication& operator=(const TApplication&) = delete;
 
   Backend& GetBackend() const { return backend_; }
+  // The desktop's simple sound service: plays a WAV file by name.
+  TSoundPlayer& Sound() { return sound_; }
   Milliseconds Now() const { return backend_.Now(); }
 
   const std::string& Title() const { return title_; }
@@ -72,6 +75,7 @@ class TApplication {
   TForm* FormOfWindow(WindowId window) const;
 
   Backend& backend_;
+  TSoundPlayer sound_;
   std::string title_;
   std::vector<std::unique_ptr<TForm>> forms_;
   std::vector<TTimer*> timers_;
