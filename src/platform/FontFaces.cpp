@@ -9,6 +9,7 @@
 #include <map>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "platform/Component.h"
@@ -184,7 +185,7 @@ const Glyph& FontFaces::GlyphOf(const TFont& font, char32_t codePoint) {
     glyph.rows = static_cast<int>(bitmap.rows);
     glyph.left = slot->bitmap_left;
     glyph.top = slot->bitmap_top;
-    glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    glyph.advance = static_cast<int>(slot->linearHoriAdvance >> 10);  // 16.16 to 26.6
     glyph.coverage.reserve(static_cast<std::size_t>(glyph.width) * bitmap.rows);
     for (unsigned row = 0; row < bitmap.rows; ++row) {
       const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;

@@ -28,7 +28,7 @@ struct Glyph {
   int rows = 0;
   int left = 0;     // from the pen to the mask's left column
   int top = 0;      // from the baseline up to the mask's top row
-  int advance = 0;  // pixels the pen moves on
+  int advance = 0;  // how far the pen moves on, in 1/64 pixel (unhinted, as the face designs it)
   std::vector<std::uint8_t> coverage;
 };
 

@@ -91,10 +91,10 @@ void TLabel::Paint(TCanvas& canvas) {
   const int lineHeight = LineHeight(canvas.font);
   int y = 0;
   for (const std::string_view line : Lines()) {
-    const int free = Width() - canvas.TextExtent(line, AmpersandMode()).width;
+    const int spare = Width() - canvas.TextExtent(line, AmpersandMode()).width;
     const int x = alignment_ == TAlignment::LeftJustify    ? 0
-                  : alignment_ == TAlignment::RightJustify ? free
-                                                           : free / 2;
+                  : alignment_ == TAlignment::RightJustify ? spare
+                                                           : spare / 2;
     canvas.TextOut(x, y, line, AmpersandMode());
     y += lineHeight;
   }

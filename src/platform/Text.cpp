@@ -30,16 +30,23 @@ char32_t NextCodePoint(std::string_view text, std::size_t& at) {
   return codePoint;
 }
 
-// Calls `visit(glyph, byteOffset, penX)` for each character, the pen starting at 0.
+int RoundFromSixtyFourths(int value) { return (value + 32) >> 6; }
+
+// Calls `visit(glyph, byteOffset, penX, nextPenX)` for each character, the pen starting at 0,
+// and returns the width of the text. The pen moves by the face's own fractional advances
+// and each glyph lands on the nearest pixel, so that widths stay those the face was designed
+// to (Liberation Sans measures as Arial does).
 template <class Visit>
-void ForEachGlyph(const TFont& font, std::string_view text, Visit visit) {
-  int penX = 0;
+int ForEachGlyph(const TFont& font, std::string_view text, Visit visit) {
+  int pen = 0;  // in 1/64 pixel
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t offset = at;
     const Glyph& glyph = Faces().GlyphOf(font, NextCodePoint(text, at));
-    visit(glyph, offset, penX);
-    penX += glyph.advance;
+    const int next = pen + glyph.advance;
+    visit(glyph, offset, RoundFromSixtyFourths(pen), RoundFromSixtyFourths(next));
+    pen = next;
   }
+  return RoundFromSixtyFourths(pen);
 }
 
 TColor Blend(TColor under, TColor over, unsigned alpha) {
@@ -90,9 +97,7 @@ char AcceleratorLetter(std::string_view caption) {
 int LineHeight(const TFont& font) { return Faces().Metrics(font).height; }
 
 Size MeasureText(const TFont& font, std::string_view text, Ampersands ampersands) {
-  int width = 0;
-  ForEachGlyph(font, Shown(text, ampersands).text,
-               [&](const Glyph& glyph, std::size_t, int penX) { width = penX + glyph.advance; });
+  const int width = ForEachGlyph(font, Shown(text, ampersands).text, [](auto&&...) {});
   return {width, LineHeight(font)};
 }
 
@@ -103,15 +108,16 @@ void DrawText(Surface& surface, const Rect& clip, Point topLeft, const TFont& fo
   const LineMetrics metrics = Faces().Metrics(font);
   const int baseline = topLeft.y + metrics.baseline;
   const AcceleratorCaption shown = Shown(text, ampersands);
-  ForEachGlyph(font, shown.text, [&](const Glyph& glyph, std::size_t offset, int penX) {
+  const auto draw = [&](const Glyph& glyph, std::size_t offset, int penX, int nextPenX) {
     const int x = topLeft.x + penX;
     BlendGlyph(surface, area, glyph, {x + glyph.left, baseline - glyph.top}, font.color);
     if (offset == shown.marked) {
-      const Rect underline{x, baseline + metrics.underlineOffset, glyph.advance,
+      const Rect underline{x, baseline + metrics.underlineOffset, nextPenX - penX,
                            metrics.underlineThickness};
       surface.Fill(underline.Intersect(area), font.color);
     }
-  });
+  };
+  ForEachGlyph(font, shown.text, draw);
 }
 
 std::vector<std::string_view> WrapText(const TFont& font, std::string_view text, int width,
