@@ -21,3 +21,8 @@ class TBitmap {
  private:
   Surface pixels_;
 };
+
+// Loads the bitmap resource of that name (case ignored) from the program's resources, as the
+// desktop's LoadBitmap does from the program's module: an empty bitmap when there is no such
+// resource or it is no picture. Nothing is cached: each call decodes anew.
+TBitmap LoadBitmapResource(std::string_view name);

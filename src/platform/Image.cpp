@@ -1,0 +1,23 @@
+#include "platform/Image.h"
+
+#include <utility>
+
+void TImage::SetPicture(TBitmap picture) {
+  picture_ = std::move(picture);
+  Invalidate();
+}
+
+void TImage::SetStretch(bool stretch) {
+  if (stretch == stretch_) return;
+  stretch_ = stretch;
+  Invalidate();
+}
+
+void TImage::Paint(TCanvas& canvas) {
+  if (picture_.Empty()) return;
+  if (stretch_) {
+    canvas.StretchDraw({0, 0, Width(), Height()}, picture_);
+  } else {
+    canvas.Draw(0, 0, picture_);
+  }
+}

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "platform/Image.h"
+#include "support/HeadlessFormTest.h"
+
+namespace {
+
+constexpr TColor kGreen = RGB(0, 255, 0);
+
+// Red, green / blue, white.
+TBitmap Checker() {
+  Surface pixels(2, 2);
+  pixels.At(0, 0) = clRed;
+  pixels.At(1, 0) = kGreen;
+  pixels.At(0, 1) = clBlue;
+  pixels.At(1, 1) = clWhite;
+  return TBitmap(std::move(pixels));
+}
+
+TBitmap Solid(int width, int height, TColor color) { return TBitmap(Surface(width, height, color)); }
+
+class ImageTest : public HeadlessFormTest {
+ protected:
+  TImage& AddImage(const Rect& bounds, TBitmap picture, bool stretch) {
+    TImage& image = form.Add<TImage>("Image1");
+    image.SetBounds(bounds);
+    image.SetPicture(std::move(picture));
+    image.SetStretch(stretch);
+    return image;
+  }
+
+  Surface Background() const { return Surface(kClientSize.width, kClientSize.height, kFormColor); }
+};
+
+TEST_F(ImageTest, UnstretchedDrawsThePictureAtItsOwnSizeAtTheTopLeft) {
+  AddImage({5, 6, 10, 8}, Checker(), false);
+  Surface expected = Background();
+  expected.CopyFrom(Checker().Pixels(), {0, 0, 2, 2}, {5, 6});
+  EXPECT_EQ(Screen().pixels, expected.pixels);
+}
+
+TEST_F(ImageTest, UnstretchedPictureLargerThanTheImageIsCutAtItsBounds) {
+  AddImage({5, 6, 4, 3}, Solid(20, 20, clYellow), false);
+  Surface expected = Background();
+  expected.Fill({5, 6, 4, 3}, clYellow);
+  EXPECT_EQ(Screen().pixels, expected.pixels);
+}
+
+TEST_F(ImageTest, StretchedScalesThePictureOverItsBounds) {
+  AddImage({5, 6, 6, 4}, Checker(), true);
+  Surface expected = Background();
+  expected.Fill({5, 6, 3, 2}, clRed);
+  expected.Fill({8, 6, 3, 2}, kGreen);
+  expected.Fill({5, 8, 3, 2}, clBlue);
+  expected.Fill({8, 8, 3, 2}, clWhite);
+  EXPECT_EQ(Screen().pixels, expected.pixels);
+}
+
+TEST_F(ImageTest, NewPictureOrStretchRepaints) {
+  TImage& image = AddImage({5, 6, 4, 4}, Solid(2, 2, clYellow), false);
+  ASSERT_EQ(Screen().At(5, 6), clYellow);
+  image.SetPicture(Solid(2, 2, clAqua));
+  EXPECT_EQ(Screen().At(5, 6), clAqua);
+  EXPECT_EQ(Screen().At(8, 9), kFormColor);
+  image.SetStretch(true);
+  EXPECT_EQ(Screen().At(8, 9), clAqua);
+}
+
+TEST_F(ImageTest, WithoutPictureItPaintsNothingAndStillTakesClicks) {
+  TImage& image = AddImage({5, 6, 10, 8}, TBitmap(), false);
+  int clicks = 0;
+  image.onClick = [&clicks](TComponent&) { ++clicks; };
+  EXPECT_EQ(Screen().pixels, Background().pixels);
+  backend.Click({7, 9});
+  application.ProcessFor(Milliseconds{10});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ImageTest, ClientAlignedImageFollowsAResizeOfTheForm) {
+  TImage& image = AddImage({3, 3, 4, 4}, Checker(), true);
+  image.SetAlign(TAlign::Client);
+  EXPECT_EQ(image.BoundsRect(), (Rect{0, 0, kClientSize.width, kClientSize.height}));
+
+  backend.Resize({60, 50});
+  application.ProcessFor(Milliseconds{10});
+  EXPECT_EQ(image.BoundsRect(), (Rect{0, 0, 60, 50}));
+  const Surface& screen = Screen();
+  ASSERT_EQ(screen.width, 60);
+  ASSERT_EQ(screen.height, 50);
+  EXPECT_EQ(screen.At(29, 24), clRed);
+  EXPECT_EQ(screen.At(30, 24), kGreen);
+  EXPECT_EQ(screen.At(29, 25), clBlue);
+  EXPECT_EQ(screen.At(59, 49), clWhite);
+}
+
+}  // namespace
