@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ struct DecodeCase {
   Format format;
   int width;
   int height;
+  friend void PrintTo(const DecodeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BmpDecodeTest : public testing::TestWithParam<DecodeCase> {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/Shape.h"
@@ -16,6 +17,7 @@ struct ShapeCase {
   TPenStyle pen;
   TColor outline;  // what shows on the rectangle's edge
   TColor inside;
+  friend void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ShapeTest : public HeadlessFormTest, public testing::WithParamInterface<ShapeCase> {};
