@@ -53,6 +53,8 @@ class TCanvas {
 
   // Draws one line of text in the canvas font with its top-left at (x, y).
   void TextOut(int x, int y, std::string_view text);
+  // The width and line height that TextOut takes for `text` in the canvas font.
+  Size TextExtent(std::string_view text) const;
 
  private:
   Rect ToSurface(const Rect& area) const { return area.Offset(origin_.x, origin_.y); }
