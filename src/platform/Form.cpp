@@ -143,6 +143,7 @@ void TForm::HandleEvent(const Event& event) {
 }
 
 TControl* TForm::ControlAt(Point position) const {
+  if (scrollBars_.Contains(position)) return nullptr;  // the bars lie above every control
   const std::vector<TControl*> controls = Controls();
   for (const bool windowed : {true, false}) {
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {

@@ -108,6 +108,17 @@ TEST_F(ScrollBarsTest, ArrowsTrackAndThumbScroll) {
   EXPECT_TRUE(log.empty()) << "presses on the bars reach no control";
 }
 
+TEST_F(ScrollBarsTest, PointerOverABarReachesNoControlBelowIt) {
+  auto& panel = Add<TBox>("Panel", {0, 0, 777, 601});
+  ResizeTo({700, 500});
+  std::vector<Point> moves;
+  panel.onMouseMove = [&](TComponent&, MouseButton, Point at) { moves.push_back(at); };
+  Mouse(Event::Kind::MouseMove, {300, 490});  // on the horizontal bar, over the panel
+  Mouse(Event::Kind::MouseMove, {300, 300});
+  Run();
+  EXPECT_EQ(moves, (std::vector<Point>{{300, 300}}));
+}
+
 TEST_F(ScrollBarsTest, GrowingBackScrollsHome) {
   ResizeTo({700, 500});
   Wheel(-10);
