@@ -59,3 +59,11 @@ void TCanvas::StretchDraw(const Rect& area, const TBitmap& bitmap) {
     }
   }
 }
+
+void TCanvas::TextOut(int x, int y, std::string_view text, Ampersands ampersands) {
+  DrawText(surface_, clip_, {x + origin_.x, y + origin_.y}, font, text, ampersands);
+}
+
+Size TCanvas::TextExtent(std::string_view text, Ampersands ampersands) const {
+  return MeasureText(font, text, ampersands);
+}

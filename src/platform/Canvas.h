@@ -7,6 +7,7 @@
 #include "platform/Font.h"
 #include "platform/Geometry.h"
 #include "platform/Surface.h"
+#include "platform/Text.h"
 
 enum class TBrushStyle { Solid, Clear };
 enum class TPenStyle { Solid, Clear };
@@ -52,9 +53,10 @@ class TCanvas {
   void StretchDraw(const Rect& area, const TBitmap& bitmap);
 
   // Draws one line of text in the canvas font with its top-left at (x, y).
-  void TextOut(int x, int y, std::string_view text);
-  // The width and line height that TextOut takes for `text` in the canvas font.
-  Size TextExtent(std::string_view text) const;
+  void TextOut(int x, int y, std::string_view text,
+               Ampersands ampersands = Ampersands::Literal);
+  // The width of one line of text in the canvas font, and the line height.
+  Size TextExtent(std::string_view text, Ampersands ampersands = Ampersands::Literal) const;
 
  private:
   Rect ToSurface(const Rect& area) const { return area.Offset(origin_.x, origin_.y); }

@@ -1,0 +1,196 @@
+#include "platform/FontFaces.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "platform/Component.h"
+
+namespace {
+
+// The old faces and what stands in for them. Liberation Sans is metric-compatible with
+// Arial and narrow enough for "MS Sans Serif" captions to fit the widths the layout gives
+// them ("Three of a kind" in 83 pixels); DejaVu Sans is the wider humanist face nearest
+// to Tahoma and to the heavy "System" face.
+struct FaceRule {
+  std::string_view name;    // as the layout writes it
+  std::string_view family;  // the face we draw it in
+  int smallestEm = 0;       // smaller heights are drawn at this one (the face's smallest size)
+  int smallestLineHeight = 0;
+  bool onlySize = false;    // the face exists in its smallest size only
+};
+
+constexpr FaceRule kFaceRules[] = {
+    {"Arial", "Arial"},
+    {"MS Sans Serif", "Liberation Sans", 11, 13},
+    {"Tahoma", "DejaVu Sans"},
+    {"System", "DejaVu Sans", 13, 16, true},
+};
+constexpr std::string_view kFallbackFamily = "sans-serif";
+
+struct LibraryDeleter {
+  void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+};
+struct FaceDeleter {
+  void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using LibraryPtr = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryDeleter>;
+using FacePtr = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDeleter>;
+
+struct FontFile {
+  std::string path;
+  int index = 0;
+  friend auto operator<=>(const FontFile&, const FontFile&) = default;
+};
+
+// The file fontconfig picks for a family and weight; nothing when it has no match.
+std::optional<FontFile> MatchFontFile(const std::string& family, bool bold) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (match == nullptr) return std::nullopt;
+
+  std::optional<FontFile> file;
+  FcChar8* path = nullptr;
+  int index = 0;
+  if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    file = FontFile{reinterpret_cast<const char*>(path), index};
+  }
+  FcPatternDestroy(match);
+  return file;
+}
+
+double ToPixels(long fontUnits, const FT_Face face, int emPixels) {
+  return static_cast<double>(fontUnits) * emPixels / face->units_per_EM;
+}
+
+int RoundToInt(double value) { return static_cast<int>(std::lround(value)); }
+
+}  // namespace
+
+FaceChoice ChooseFace(const TFont& font) {
+  const int height = std::max(font.height, 1);
+  const auto rule = std::ranges::find_if(
+      kFaceRules, [&](const FaceRule& r) { return SameName(r.name, font.name); });
+  if (rule == std::end(kFaceRules)) return {std::string(kFallbackFamily), font.bold, height, {}};
+
+  FaceChoice choice{std::string(rule->family), font.bold, height, {}};
+  if (rule->onlySize || height < rule->smallestEm) {
+    choice.emPixels = rule->smallestEm;
+    choice.fixedLineHeight = rule->smallestLineHeight;
+  }
+  return choice;
+}
+
+struct FontFaces::State {
+  LibraryPtr library;
+  std::map<FontFile, FacePtr> facesByFile;
+  std::map<std::pair<std::string, bool>, FT_Face> facesByRequest;  // null: no such face
+  std::map<std::tuple<FT_Face, int, char32_t>, Glyph> glyphs;
+  std::map<FT_Face, int> sizedAt;
+  Glyph none;
+
+  FT_Face FaceFor(const FaceChoice& choice);
+  FT_Face OpenFile(const FontFile& file);
+  void SetSize(FT_Face face, int emPixels);
+};
+
+FT_Face FontFaces::State::FaceFor(const FaceChoice& choice) {
+  const auto key = std::make_pair(choice.family, choice.bold);
+  if (const auto known = facesByRequest.find(key); known != facesByRequest.end()) {
+    return known->second;
+  }
+  const std::optional<FontFile> file = MatchFontFile(choice.family, choice.bold);
+  FT_Face face = file ? OpenFile(*file) : nullptr;
+  facesByRequest.emplace(key, face);
+  return face;
+}
+
+FT_Face FontFaces::State::OpenFile(const FontFile& file) {
+  if (const auto open = facesByFile.find(file); open != facesByFile.end()) return open->second.get();
+  FT_Face face = nullptr;
+  if (!library || FT_New_Face(library.get(), file.path.c_str(), file.index, &face) != 0) return nullptr;
+  facesByFile.emplace(file, FacePtr(face));
+  return face;
+}
+
+void FontFaces::State::SetSize(FT_Face face, int emPixels) {
+  int& current = sizedAt[face];
+  if (current == emPixels) return;
+  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(emPixels));
+  current = emPixels;
+}
+
+FontFaces::FontFaces() : state_(std::make_unique<State>()) {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) == 0) state_->library.reset(library);
+}
+
+FontFaces::~FontFaces() {
+  // Faces belong to the library: close them first.
+  state_->facesByFile.clear();
+}
+
+// The line height is the scaled ascender plus descender, rounded, and one pixel: the old
+// platform's hinted metrics gave its labels that pixel (Arial 32 -> 37, 21 -> 24, 16 -> 19).
+LineMetrics FontFaces::Metrics(const TFont& font) {
+  const FaceChoice choice = ChooseFace(font);
+  const FT_Face face = state_->FaceFor(choice);
+  if (face == nullptr) {
+    const int height = choice.fixedLineHeight.value_or(choice.emPixels);
+    return {height, height};
+  }
+  const int em = choice.emPixels;
+  const double ascender = ToPixels(face->ascender, face, em);
+  const double descender = ToPixels(-face->descender, face, em);
+  LineMetrics metrics;
+  metrics.height = choice.fixedLineHeight.value_or(RoundToInt(ascender + descender) + 1);
+  metrics.baseline = metrics.height - RoundToInt(descender);
+  metrics.underlineOffset = std::max(1, RoundToInt(ToPixels(-face->underline_position, face, em)));
+  metrics.underlineThickness = std::max(1, RoundToInt(ToPixels(face->underline_thickness, face, em)));
+  return metrics;
+}
+
+const Glyph& FontFaces::GlyphOf(const TFont& font, char32_t codePoint) {
+  const FaceChoice choice = ChooseFace(font);
+  const FT_Face face = state_->FaceFor(choice);
+  if (face == nullptr) return state_->none;
+  const auto key = std::make_tuple(face, choice.emPixels, codePoint);
+  if (const auto cached = state_->glyphs.find(key); cached != state_->glyphs.end()) {
+    return cached->second;
+  }
+
+  state_->SetSize(face, choice.emPixels);
+  Glyph glyph;
+  if (FT_Load_Char(face, codePoint, FT_LOAD_RENDER) == 0) {
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    glyph.width = static_cast<int>(bitmap.width);
+    glyph.rows = static_cast<int>(bitmap.rows);
+    glyph.left = slot->bitmap_left;
+    glyph.top = slot->bitmap_top;
+    glyph.advance = static_cast<int>(slot->linearHoriAdvance >> 10);  // 16.16 to 26.6
+    glyph.coverage.reserve(static_cast<std::size_t>(glyph.width) * bitmap.rows);
+    for (unsigned row = 0; row < bitmap.rows; ++row) {
+      const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+      glyph.coverage.insert(glyph.coverage.end(), line, line + bitmap.width);
+    }
+  }
+  return state_->glyphs.emplace(key, std::move(glyph)).first->second;
+}
