@@ -2,24 +2,9 @@
 
 #include <cctype>
 
-#include "platform/AcceleratorText.h"
 #include "platform/Edges.h"
 #include "platform/Form.h"
-
-namespace {
-
-void DrawUnderlinedText(TCanvas& canvas, Point topLeft, const AcceleratorText& caption, TColor color) {
-  canvas.font.color = color;
-  canvas.TextOut(topLeft.x, topLeft.y, caption.text);
-  if (!caption.underlined) return;
-  const std::size_t at = *caption.underlined;
-  const int x = canvas.TextExtent(std::string_view(caption.text).substr(0, at)).width;
-  const Size letter = canvas.TextExtent(std::string_view(caption.text).substr(at, 1));
-  // Just below the baseline, one row above the bottom of the line.
-  canvas.HorizontalLine(topLeft.x + x, topLeft.y + letter.height - 2, letter.width, color);
-}
-
-}  // namespace
+#include "platform/Text.h"
 
 TButton::TButton(TComponent& owner) : TWinControl(owner) {}
 
@@ -41,8 +26,8 @@ void TButton::SetDefault(bool isDefault) {
 }
 
 bool TButton::IsAccelerator(char letter) const {
-  const std::optional<char> accelerator = AcceleratorOf(caption_);
-  return accelerator && *accelerator == std::tolower(static_cast<unsigned char>(letter));
+  const char accelerator = AcceleratorLetter(caption_);
+  return accelerator != 0 && accelerator == std::tolower(static_cast<unsigned char>(letter));
 }
 
 bool TButton::HandleKey(Key key, KeyModifiers modifiers) {
@@ -95,15 +80,18 @@ void TButton::PaintFace(TCanvas& canvas, const Rect& face) {
 }
 
 Size TButton::CaptionExtent(TCanvas& canvas) const {
-  return canvas.TextExtent(ParseAccelerator(caption_).text);
+  return canvas.TextExtent(caption_, Ampersands::MarkAccelerator);
 }
 
 void TButton::DrawCaption(TCanvas& canvas, Point topLeft) const {
-  const AcceleratorText caption = ParseAccelerator(caption_);
+  auto draw = [&](Point at, TColor color) {
+    canvas.font.color = color;
+    canvas.TextOut(at.x, at.y, caption_, Ampersands::MarkAccelerator);
+  };
   if (Enabled()) {
-    DrawUnderlinedText(canvas, topLeft, caption, clBtnText);
+    draw(topLeft, clBtnText);
   } else {
-    DrawUnderlinedText(canvas, {topLeft.x + 1, topLeft.y + 1}, caption, clBtnHighlight);
-    DrawUnderlinedText(canvas, topLeft, caption, clGrayText);
+    draw({topLeft.x + 1, topLeft.y + 1}, clBtnHighlight);
+    draw(topLeft, clGrayText);
   }
 }

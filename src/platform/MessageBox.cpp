@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -59,13 +60,6 @@ class TOkButton : public TButton {
     return true;
   }
 };
-
-Size MeasureText(const TFont& font, std::string_view text) {
-  Surface nowhere;
-  TCanvas canvas(nowhere, {}, {});
-  canvas.font = font;
-  return canvas.TextExtent(text);
-}
 
 }  // namespace
 

@@ -6,36 +6,12 @@
 #include <vector>
 
 #include "FormFixture.h"
-#include "platform/AcceleratorText.h"
 #include "platform/BitBtn.h"
 #include "platform/Button.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
-
-TEST(AcceleratorTextTest, MarkerIsStrippedAndTheLetterAfterItUnderlined) {
-  const struct {
-    const char* caption;
-    const char* shown;
-    std::optional<std::size_t> underlined;
-    std::optional<char> accelerator;
-  } cases[] = {
-      {"&Deal", "Deal", 0, 'd'},
-      {"Cash&Out", "CashOut", 4, 'o'},
-      {"A&&B", "A&B", std::nullopt, std::nullopt},
-      {"&&&x", "&x", 1, 'x'},
-      {"Deal", "Deal", std::nullopt, std::nullopt},
-      {"End&", "End&", std::nullopt, std::nullopt},
-      {"", "", std::nullopt, std::nullopt},
-  };
-  for (const auto& c : cases) {
-    const AcceleratorText parsed = ParseAccelerator(c.caption);
-    EXPECT_EQ(parsed.text, c.shown) << c.caption;
-    EXPECT_EQ(parsed.underlined, c.underlined) << c.caption;
-    EXPECT_EQ(AcceleratorOf(c.caption), c.accelerator) << c.caption;
-  }
-}
 
 class ButtonTest : public FormFixture {
  protected:
@@ -50,17 +26,25 @@ class ButtonTest : public FormFixture {
   // The colour at (x, y) of the button.
   TColor At(int x, int y) const { return form.Frame().At(button->Left() + x, button->Top() + y); }
 
-  // The smallest rectangle of `control` holding every pixel of `color` inside `area`.
-  Rect BoundsOf(const TControl& control, TColor color, const Rect& area) const {
+  // The smallest rectangle of `control` holding every pixel inside `area` that `match`es.
+  template <class Match>
+  Rect BoundsWhere(const TControl& control, const Rect& area, Match match) const {
     Rect found;
     for (int y = area.top; y < area.Bottom(); ++y) {
       for (int x = area.left; x < area.Right(); ++x) {
-        if (form.Frame().At(control.Left() + x, control.Top() + y) == color) found = found.Union({x, y, 1, 1});
+        if (match(form.Frame().At(control.Left() + x, control.Top() + y))) found = found.Union({x, y, 1, 1});
       }
     }
     return found;
   }
+  Rect BoundsOf(const TControl& control, TColor color, const Rect& area) const {
+    return BoundsWhere(control, area, [color](TColor c) { return c == color; });
+  }
   Rect BoundsOf(TColor color, const Rect& area) const { return BoundsOf(*button, color, area); }
+  // Where the caption's ink lies: anything but the face colour (and the picture's red).
+  Rect InkBounds(const TControl& control, const Rect& area) const {
+    return BoundsWhere(control, area, [](TColor c) { return c != clBtnFace && c != clRed; });
+  }
 
   TButton* other = nullptr;
   TButton* button = nullptr;
@@ -140,14 +124,14 @@ TEST_F(ButtonTest, PressedLookIsSunkenWithTheCaptionOnePixelDownRight) {
   button->SetFocus();
   Run();
   const Rect inner{5, 5, 70, 30};  // inside the focus rectangle
-  const Rect raised = BoundsOf(clBtnText, inner);
+  const Rect raised = InkBounds(*button, inner);
   ASSERT_FALSE(raised.Empty()) << "the caption is drawn";
   Mouse(Event::Kind::MouseDown, {110, 110});
   Run();
   EXPECT_EQ(At(0, 0), clBlack);
   EXPECT_EQ(At(1, 1), clBtnShadow);
   EXPECT_EQ(At(78, 38), clBtnShadow);
-  EXPECT_EQ(BoundsOf(clBtnText, inner), raised.Offset(1, 1));
+  EXPECT_EQ(InkBounds(*button, inner), raised.Offset(1, 1));
 }
 
 TEST_F(ButtonTest, CaptionIgnoresTheFontColour) {
@@ -156,7 +140,7 @@ TEST_F(ButtonTest, CaptionIgnoresTheFontColour) {
   button->SetFont(font);
   Run();
   EXPECT_TRUE(BoundsOf(clAqua, {0, 0, 80, 40}).Empty());
-  EXPECT_FALSE(BoundsOf(clBtnText, {5, 5, 70, 30}).Empty());
+  EXPECT_FALSE(InkBounds(*button, {5, 5, 70, 30}).Empty());
 }
 
 TEST_F(ButtonTest, DisabledCaptionIsGreyEmbossed) {
@@ -192,7 +176,7 @@ TEST_F(ButtonTest, BitBtnDrawsTheImageForItsStateLeftOfTheCaption) {
   EXPECT_EQ(red.height, 16);
   EXPECT_TRUE(boundsOf(clBlue).Empty());
   EXPECT_TRUE(boundsOf(kTransparent).Empty()) << "transparent pixels are not drawn";
-  const Rect text = boundsOf(clBtnText).Intersect({4, 4, 92, 22});
+  const Rect text = InkBounds(bitBtn, {red.Right(), 4, 96 - red.Right(), 22});
   ASSERT_FALSE(text.Empty());
   EXPECT_LT(red.Right(), text.left);
   // Centred as a group: as much room on the left of the picture as on the right of the text.
