@@ -14,7 +14,7 @@ void TControl::SetBounds(const Rect& bounds) {
 void TControl::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
-  form_.Invalidate(bounds_);
+  form_.Invalidate(form_.ShownBounds(*this));
 }
 
 void TControl::SetEnabled(bool enabled) {
@@ -25,14 +25,11 @@ void TControl::SetEnabled(bool enabled) {
 
 void TControl::SetAlign(TAlign align) {
   align_ = align;
-  if (align_ == TAlign::Client) {
-    const Size client = form_.ClientSize();
-    SetBounds({0, 0, client.width, client.height});
-  }
+  if (align_ == TAlign::Client) SetBounds(form_.ViewRect());
 }
 
 void TControl::Invalidate() {
-  if (visible_) form_.Invalidate(bounds_);
+  if (visible_) form_.Invalidate(form_.ShownBounds(*this));
 }
 
 void TControl::Click() {

@@ -12,17 +12,15 @@ namespace {
 // More separate dirty areas than this are painted as their bounding rectangle.
 constexpr std::size_t kMaxDirtyAreas = 8;
 
-bool IsClickable(const TControl& control, Point position) {
-  return control.Visible() && control.Enabled() && control.BoundsRect().Contains(position);
-}
-
-Point RelativeTo(const TControl& control, Point position) {
-  return {position.x - control.Left(), position.y - control.Top()};
+Point RelativeTo(const Rect& shown, Point position) {
+  return {position.x - shown.left, position.y - shown.top};
 }
 
 }  // namespace
 
-TForm::TForm(TApplication& application) : application_(application) {}
+TForm::TForm(TApplication& application) : application_(application) {
+  scrollBars_.Layout(clientSize_, {});
+}
 
 TForm::~TForm() {
   if (window_ != 0) application_.GetBackend().CloseWindow(window_);
@@ -41,13 +39,20 @@ void TForm::SetColor(TColor color) {
 void TForm::SetClientSize(Size size) {
   clientSize_ = size;
   frame_ = Surface(size.width, size.height, color_);
+  scrollBars_.Layout(clientSize_, ControlsExtent());
   AlignControls();
   Invalidate();
 }
 
+Rect TForm::ShownBounds(const TControl& control) const {
+  if (control.Align() == TAlign::Client) return control.BoundsRect();
+  const Point offset = ScrollOffset();
+  return control.BoundsRect().Offset(-offset.x, -offset.y);
+}
+
 void TForm::Show() {
   if (window_ != 0) return;
-  window_ = application_.GetBackend().OpenWindow({caption_, clientSize_, true});
+  window_ = application_.GetBackend().OpenWindow({caption_, clientSize_, resizable_});
   frame_ = Surface(clientSize_.width, clientSize_.height, color_);
   if (activeControl_ == nullptr) MoveFocus(true);
   Invalidate();
@@ -83,7 +88,9 @@ void TForm::Invalidate(const Rect& area) {
 }
 
 void TForm::Update() {
-  if (window_ == 0 || dirty_.empty()) return;
+  if (window_ == 0) return;
+  UpdateScrollBars();
+  if (dirty_.empty()) return;
   const std::vector<Rect> areas = std::move(dirty_);
   dirty_.clear();
   for (const Rect& area : areas) Paint(area);
@@ -96,13 +103,15 @@ void TForm::Paint(const Rect& area) {
   for (const bool windowed : {false, true}) {
     for (TControl* control : controls) {
       if (control->IsWindowed() != windowed || !control->Visible()) continue;
-      const Rect clip = control->BoundsRect().Intersect(area);
+      const Rect shown = ShownBounds(*control);
+      const Rect clip = shown.Intersect(area);
       if (clip.Empty()) continue;
-      TCanvas canvas(frame_, {control->Left(), control->Top()}, clip);
+      TCanvas canvas(frame_, {shown.left, shown.top}, clip);
       canvas.font = font_;
       control->Paint(canvas);
     }
   }
+  scrollBars_.Paint(frame_, area);
 }
 
 std::vector<TControl*> TForm::Controls() const {
@@ -125,7 +134,7 @@ void TForm::HandleEvent(const Event& event) {
     case Event::Kind::MouseDown: HandleMouseDown(event); break;
     case Event::Kind::MouseUp: HandleMouseUp(event); break;
     case Event::Kind::MouseMove: HandleMouseMove(event); break;
-    case Event::Kind::MouseWheel: break;
+    case Event::Kind::MouseWheel: HandleWheel(event); break;
     case Event::Kind::KeyDown: HandleKey(event); break;
     case Event::Kind::Resize: HandleResize(event.size); break;
     case Event::Kind::Expose: Invalidate(); break;
@@ -134,16 +143,25 @@ void TForm::HandleEvent(const Event& event) {
 }
 
 TControl* TForm::ControlAt(Point position) const {
+  if (scrollBars_.Contains(position)) return nullptr;  // the bars lie above every control
   const std::vector<TControl*> controls = Controls();
   for (const bool windowed : {true, false}) {
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-      if ((*it)->IsWindowed() == windowed && IsClickable(**it, position)) return *it;
+      const TControl& control = **it;
+      if (control.IsWindowed() == windowed && control.Visible() && control.Enabled() &&
+          ShownBounds(control).Contains(position)) {
+        return *it;
+      }
     }
   }
   return nullptr;
 }
 
 void TForm::HandleMouseDown(const Event& event) {
+  if (HandleScrollBarMouse(event)) {
+    lastPressed_ = nullptr;
+    return;
+  }
   TControl* target = ControlAt(event.position);
   const bool left = event.button == MouseButton::Left;
   const bool doubleClick = left && target != nullptr && target == lastPressed_ && lastPressTime_ &&
@@ -157,24 +175,78 @@ void TForm::HandleMouseDown(const Event& event) {
     windowed->SetFocus();
   }
   captured_ = target;
-  target->HandleMouse({MouseInput::Kind::Down, event.button, RelativeTo(*target, event.position),
+  target->HandleMouse({MouseInput::Kind::Down, event.button, RelativeTo(ShownBounds(*target), event.position),
                        doubleClick, true});
 }
 
 void TForm::HandleMouseUp(const Event& event) {
+  if (HandleScrollBarMouse(event)) return;
   TControl* target = std::exchange(captured_, nullptr);
   if (target == nullptr) return;
-  const bool inside = target->Visible() && target->BoundsRect().Contains(event.position);
-  target->HandleMouse(
-      {MouseInput::Kind::Up, event.button, RelativeTo(*target, event.position), false, inside});
+  const Rect shown = ShownBounds(*target);
+  const bool inside = target->Visible() && shown.Contains(event.position);
+  target->HandleMouse({MouseInput::Kind::Up, event.button, RelativeTo(shown, event.position), false, inside});
 }
 
 void TForm::HandleMouseMove(const Event& event) {
+  if (HandleScrollBarMouse(event)) return;
   TControl* target = captured_ != nullptr ? captured_ : ControlAt(event.position);
   if (target == nullptr) return;
-  const bool inside = target->BoundsRect().Contains(event.position);
-  target->HandleMouse(
-      {MouseInput::Kind::Move, event.button, RelativeTo(*target, event.position), false, inside});
+  const Rect shown = ShownBounds(*target);
+  const bool inside = shown.Contains(event.position);
+  target->HandleMouse({MouseInput::Kind::Move, event.button, RelativeTo(shown, event.position), false, inside});
+}
+
+// The bars take a press on them and every mouse event while they hold the button.
+bool TForm::HandleScrollBarMouse(const Event& event) {
+  switch (event.kind) {
+    case Event::Kind::MouseDown:
+      if (captured_ != nullptr || !scrollBars_.Contains(event.position)) return false;
+      ScrollBarsChanged(event.button == MouseButton::Left && scrollBars_.MouseDown(event.position));
+      return true;
+    case Event::Kind::MouseMove:
+      if (!scrollBars_.Captured()) return false;
+      ScrollBarsChanged(scrollBars_.MouseMove(event.position));
+      return true;
+    case Event::Kind::MouseUp:
+      if (!scrollBars_.Captured()) return false;
+      scrollBars_.MouseUp();
+      ScrollBarsChanged(false);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TForm::HandleWheel(const Event& event) {
+  if (scrollBars_.Wheel(event.wheel)) ScrollBarsChanged(true);
+}
+
+// Scrolling moves every control; otherwise only the bars' look may have changed.
+void TForm::ScrollBarsChanged(bool scrolled) {
+  if (scrolled) {
+    Invalidate();
+    return;
+  }
+  Invalidate(scrollBars_.Horizontal().Bounds());
+  Invalidate(scrollBars_.Vertical().Bounds());
+}
+
+// Controls may have moved, appeared or hidden since the last turn: the extent follows them.
+void TForm::UpdateScrollBars() {
+  if (!scrollBars_.Layout(clientSize_, ControlsExtent())) return;
+  AlignControls();
+  Invalidate();
+}
+
+Size TForm::ControlsExtent() const {
+  Size extent;
+  for (const TControl* control : Controls()) {
+    if (!control->Visible() || control->Align() == TAlign::Client) continue;
+    extent.width = std::max(extent.width, control->BoundsRect().Right());
+    extent.height = std::max(extent.height, control->BoundsRect().Bottom());
+  }
+  return extent;
 }
 
 void TForm::HandleKey(const Event& event) {
@@ -237,8 +309,6 @@ void TForm::HandleResize(Size size) {
 
 void TForm::AlignControls() {
   for (TControl* control : Controls()) {
-    if (control->Align() == TAlign::Client) {
-      control->SetBounds({0, 0, clientSize_.width, clientSize_.height});
-    }
+    if (control->Align() == TAlign::Client) control->SetBounds(ViewRect());
   }
 }

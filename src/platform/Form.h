@@ -9,6 +9,7 @@
 #include "platform/Event.h"
 #include "platform/Font.h"
 #include "platform/Geometry.h"
+#include "platform/ScrollBars.h"
 #include "platform/Surface.h"
 
 class TApplication;
@@ -26,6 +27,10 @@ class TWinControl;
 // (windowed controls first, then graphic controls in reverse creation order); the release
 // goes to the control that took the press. Keys go to the focused control, then to the
 // control whose accelerator they are, then Enter to the default control.
+//
+// Scrolling: when the visible controls that are not client-aligned extend beyond the client
+// area, the form shows scroll bars of its own, which move those controls as they are painted
+// and hit; client-aligned controls stay put and fill the area the bars leave free.
 class TForm : public TComponent {
  public:
   explicit TForm(TApplication& application);
@@ -42,6 +47,15 @@ class TForm : public TComponent {
 
   Size ClientSize() const { return clientSize_; }
   void SetClientSize(Size size);
+  // Whether the user can resize the window; set before Show.
+  void SetResizable(bool resizable) { resizable_ = resizable; }
+
+  // The client area that the scroll bars leave free, and how far the controls are scrolled.
+  const Rect& ViewRect() const { return scrollBars_.View(); }
+  Point ScrollOffset() const { return scrollBars_.Offset(); }
+  const TFormScrollBars& ScrollBars() const { return scrollBars_; }
+  // Where `control` is shown in the client area, after scrolling.
+  Rect ShownBounds(const TControl& control) const;
 
   // Opens the window, centred on the screen, and paints it.
   void Show();
@@ -70,6 +84,11 @@ class TForm : public TComponent {
   void HandleMouseDown(const Event& event);
   void HandleMouseUp(const Event& event);
   void HandleMouseMove(const Event& event);
+  void HandleWheel(const Event& event);
+  bool HandleScrollBarMouse(const Event& event);
+  void ScrollBarsChanged(bool scrolled);
+  void UpdateScrollBars();
+  Size ControlsExtent() const;
   void HandleKey(const Event& event);
   void HandleResize(Size size);
   bool PressAccelerator(char letter);
@@ -83,6 +102,8 @@ class TForm : public TComponent {
   TColor color_ = clBtnFace;
   TFont font_;
   Size clientSize_{640, 480};
+  bool resizable_ = true;
+  TFormScrollBars scrollBars_;
   WindowId window_ = 0;
   Surface frame_;
   std::vector<Rect> dirty_;

@@ -1,0 +1,225 @@
+// How the form routes mouse presses and keys to its controls.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FormFixture.h"
+#include "platform/Button.h"
+#include "platform/WinControl.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// A focusable control that uses no keys, so Enter falls through to the default button.
+class TPanel : public TWinControl {
+ public:
+  using TWinControl::TWinControl;
+  void Paint(TCanvas&) override {}
+};
+
+class ClickRoutingTest : public FormFixture {
+ protected:
+  void SetUp() override {
+    // Created in this order on purpose: the button before the graphic control it lies above.
+    Add<TBox>("Under", {0, 0, 100, 100});
+    Add<TButton>("Button", {120, 120, 50, 50});
+    Add<TBox>("Over", {50, 50, 100, 100});
+    Add<TBox>("Hidden", {0, 0, 30, 30}).SetVisible(false);
+    Add<TButton>("Disabled", {60, 0, 30, 30}).SetEnabled(false);
+    form.Show();
+  }
+};
+
+TEST_F(ClickRoutingTest, ClickGoesToTheTopmostVisibleEnabledControl) {
+  const struct {
+    Point at;
+    const char* expected;
+  } cases[] = {
+      {{10, 10}, "Under"},    // the hidden box above is passed over
+      {{70, 10}, "Under"},    // the disabled button above is passed over
+      {{70, 70}, "Over"},     // the later graphic control lies above the earlier one
+      {{130, 130}, "Button"}, // buttons lie above graphic controls created after them
+      {{140, 60}, "Over"},
+  };
+  for (const auto& c : cases) {
+    log.clear();
+    application.ProcessFor(backend.DoubleClickTime());  // no double click with the last case
+    backend.Click(c.at);
+    Run();
+    EXPECT_EQ(log, Strings{c.expected}) << "at " << c.at.x << "," << c.at.y;
+  }
+}
+
+TEST_F(ClickRoutingTest, ClickOnNothingDoesNothing) {
+  TWinControl* focused = form.ActiveControl();
+  backend.Click({300, 300});
+  Run();
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(form.ActiveControl(), focused);
+}
+
+TEST_F(ClickRoutingTest, PressThenReleaseOutsideIsNoClick) {
+  for (const Point press : {Point{130, 130}, Point{10, 10}}) {
+    Mouse(Event::Kind::MouseDown, press);
+    Mouse(Event::Kind::MouseMove, {300, 300});
+    Mouse(Event::Kind::MouseUp, {300, 300});
+  }
+  Run();
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ClickRoutingTest, ReleaseOverAnotherControlClicksNeither) {
+  Mouse(Event::Kind::MouseDown, {130, 130});
+  Mouse(Event::Kind::MouseUp, {10, 10});
+  Run();
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ClickRoutingTest, DoubleClickOnGraphicControlIsOneClickAndOneDoubleClick) {
+  backend.DoubleClick({10, 10});
+  Run();
+  EXPECT_EQ(log, (Strings{"Under", "dbl Under"}));
+}
+
+TEST_F(ClickRoutingTest, DoubleClickOnButtonIsTwoClicks) {
+  backend.DoubleClick({130, 130});
+  Run();
+  EXPECT_EQ(log, (Strings{"Button", "Button"}));
+}
+
+TEST_F(ClickRoutingTest, SlowSecondClickIsAnotherClick) {
+  backend.Click({10, 10});
+  Run();
+  application.ProcessFor(backend.DoubleClickTime());
+  backend.Click({10, 10});
+  Run();
+  EXPECT_EQ(log, (Strings{"Under", "Under"}));
+}
+
+class FocusAndKeysTest : public FormFixture {
+ protected:
+  void SetUp() override {
+    deal = &Add<TButton>("Deal", {0, 0, 60, 30});
+    deal->SetCaption("&Deal");
+    deal->SetDefault(true);
+    deal->SetTabOrder(0);
+    cash = &Add<TButton>("Cash", {70, 0, 60, 30});
+    cash->SetCaption("Cash&Out");
+    cash->SetTabOrder(2);
+    link = &Add<TButton>("Link", {140, 0, 60, 30});
+    link->SetCaption("Link");
+    link->SetTabOrder(1);
+    panel = &Add<TPanel>("Panel", {210, 0, 60, 30});
+    panel->SetTabOrder(3);
+    Add<TBox>("Card", {0, 100, 60, 80});
+    form.Show();
+    log.clear();
+  }
+
+  void Press(Key key, char character = 0, KeyModifiers modifiers = {}) {
+    backend.PressKey(key, character, modifiers);
+    Run();
+  }
+
+  TButton* deal = nullptr;
+  TButton* cash = nullptr;
+  TButton* link = nullptr;
+  TPanel* panel = nullptr;
+};
+
+TEST_F(FocusAndKeysTest, FirstTabStopHasTheFocusWhenShown) { EXPECT_EQ(form.ActiveControl(), deal); }
+
+TEST_F(FocusAndKeysTest, ClickedButtonTakesTheFocusClickedGraphicControlDoesNot) {
+  backend.Click({80, 10});
+  Run();
+  EXPECT_EQ(form.ActiveControl(), cash);
+  backend.Click({10, 120});
+  Run();
+  EXPECT_EQ(form.ActiveControl(), cash);
+  EXPECT_EQ(log, (Strings{"Cash", "Card"}));
+}
+
+TEST_F(FocusAndKeysTest, EnterPressesTheFocusedButtonElseTheDefaultOne) {
+  Press(Key::Return);
+  link->SetFocus();
+  Press(Key::Return);
+  panel->SetFocus();
+  Press(Key::Return);
+  EXPECT_EQ(log, (Strings{"Deal", "Link", "Deal"}));
+}
+
+TEST_F(FocusAndKeysTest, SpacePressesTheFocusedButtonOnly) {
+  cash->SetFocus();
+  Press(Key::Space);
+  panel->SetFocus();
+  Press(Key::Space);
+  EXPECT_EQ(log, Strings{"Cash"});
+}
+
+TEST_F(FocusAndKeysTest, AcceleratorsWorkWithAndWithoutAltFromAnyFocus) {
+  const struct {
+    TWinControl* focus;
+    char letter;
+    KeyModifiers modifiers;
+    Strings expected;
+  } cases[] = {
+      {deal, 'd', {}, {"Deal"}},
+      {link, 'd', {}, {"Deal"}},
+      {panel, 'd', {.alt = true}, {"Deal"}},
+      {deal, 'o', {.alt = true}, {"Cash"}},
+      {cash, 'o', {}, {"Cash"}},
+      {deal, 'd', {.ctrl = true}, {}},
+      {deal, 'x', {.alt = true}, {}},
+  };
+  for (const auto& c : cases) {
+    log.clear();
+    c.focus->SetFocus();
+    Press(Key::Character, c.letter, c.modifiers);
+    EXPECT_EQ(log, c.expected) << "letter " << c.letter << " focus " << c.focus->Name();
+  }
+}
+
+TEST_F(FocusAndKeysTest, AcceleratorOfHiddenOrDisabledButtonDoesNothing) {
+  deal->SetVisible(false);
+  Press(Key::Character, 'd');
+  deal->SetVisible(true);
+  deal->SetEnabled(false);
+  Press(Key::Character, 'd');
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(FocusAndKeysTest, EscapePressesNothing) {
+  for (TWinControl* focus : {static_cast<TWinControl*>(deal), static_cast<TWinControl*>(cash)}) {
+    focus->SetFocus();
+    Press(Key::Escape);
+  }
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(FocusAndKeysTest, TabFollowsTabOrderSkippingHiddenDisabledAndNonStops) {
+  auto& hidden = Add<TButton>("Hidden", {0, 40, 10, 10});
+  hidden.SetTabOrder(1);
+  hidden.SetVisible(false);
+  auto& disabled = Add<TButton>("Disabled", {0, 40, 10, 10});
+  disabled.SetTabOrder(1);
+  disabled.SetEnabled(false);
+  auto& noStop = Add<TButton>("NoStop", {0, 40, 10, 10});
+  noStop.SetTabOrder(2);
+  noStop.SetTabStop(false);
+
+  auto focusAfter = [this](KeyModifiers modifiers) {
+    Press(Key::Tab, 0, modifiers);
+    return form.ActiveControl()->Name();
+  };
+  Strings forward;
+  for (int i = 0; i < 5; ++i) forward.push_back(focusAfter({}));
+  EXPECT_EQ(forward, (Strings{"Link", "Cash", "Panel", "Deal", "Link"}));
+  Strings backward;
+  for (int i = 0; i < 5; ++i) backward.push_back(focusAfter({.shift = true}));
+  EXPECT_EQ(backward, (Strings{"Deal", "Panel", "Cash", "Link", "Deal"}));
+  EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
