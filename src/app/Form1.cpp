@@ -30,12 +30,13 @@ TAlignment ToAlignment(layout::TextAlign align) {
   return TAlignment::LeftJustify;
 }
 
+// The alignment comes first: it decides which edge stays put when the label sizes itself.
 void SetUpLabel(TLabel& label, const layout::ComponentSpec& spec) {
-  label.SetFont(ToFont(spec.font));
-  label.SetTransparent(spec.transparent);
-  label.SetColor(spec.color);
   label.SetAlignment(ToAlignment(spec.alignment));
   label.SetWordWrap(spec.wordWrap);
+  label.SetTransparent(spec.transparent);
+  label.SetColor(spec.color);
+  label.SetFont(ToFont(spec.font));
   label.SetCaption(spec.caption);
 }
 
@@ -152,13 +153,17 @@ void TForm1::SoundButtonClick(TComponent&) {
 
 void TForm1::Button1Click(TComponent&) { Close(); }
 
-void TForm1::Button2Click(TComponent&) { OpenLink(Application().GetBackend(), link::kNewsPage, link::kShowNormal); }
+void TForm1::Button2Click(TComponent&) { OpenAddress(address::kNewsPage); }
 
-void TForm1::brenvaleClick(TComponent&) { OpenLink(Application().GetBackend(), link::kMakerHome, link::kShowNormal); }
+void TForm1::brenvaleClick(TComponent&) { OpenAddress(address::kMakerHome); }
 
-void TForm1::gearwickClick(TComponent&) { OpenLink(Application().GetBackend(), link::kSecondSite, link::kShowNormal); }
+void TForm1::gearwickClick(TComponent&) { OpenAddress(address::kSecondSite); }
 
-void TForm1::MailClick(TComponent&) { OpenLink(Application().GetBackend(), link::kMail, link::kShowNormal); }
+void TForm1::MailClick(TComponent&) { OpenAddress(address::kMail); }
+
+void TForm1::OpenAddress(std::string_view target) {
+  OpenLink(Application().GetBackend(), target, address::kShowNormal);
+}
 
 // --- What the game does to the window -----------------------------------------------------
 

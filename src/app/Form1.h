@@ -48,6 +48,7 @@ class TForm1 : public TForm, public GameWindow {
   template <class T>
   T& Named(std::string_view name) const;
   TLabel& HoldLabel(int position) const;
+  void OpenAddress(std::string_view target);
 
   DrawPokerGame game_{*this};
 };

@@ -15,10 +15,10 @@ int ShowCommandOf(ShowMode mode);
 void OpenLink(Backend& backend, std::string_view target, ShowMode mode);
 
 // The addresses the window's links open.
-namespace link {
+namespace address {
 inline constexpr std::string_view kNewsPage = "http://www.defense.gov/News/";
 inline constexpr std::string_view kMakerHome = "http://www.brenvale.example/";
 inline constexpr std::string_view kSecondSite = "http://www.gearwick.example/";
 inline constexpr std::string_view kMail = "mailto:orvesk@brenvale.example";
 inline constexpr ShowMode kShowNormal = 12;
-}  // namespace link
+}  // namespace address

@@ -58,8 +58,12 @@ TEST_F(Form1Test, ComponentsStandWhereTheLayoutPutsThem) {
     const TControl& control = Named<TControl>(expected.name);
     EXPECT_EQ(control.Left(), expected.bounds.left);
     EXPECT_EQ(control.Top(), expected.bounds.top);
-    if (expected.bounds.width != 0) EXPECT_EQ(control.Width(), expected.bounds.width);
-    if (expected.bounds.height != 0) EXPECT_EQ(control.Height(), expected.bounds.height);
+    if (expected.bounds.width != 0) {
+      EXPECT_EQ(control.Width(), expected.bounds.width);
+    }
+    if (expected.bounds.height != 0) {
+      EXPECT_EQ(control.Height(), expected.bounds.height);
+    }
     EXPECT_EQ(control.Visible(), expected.visible);
     EXPECT_EQ(control.Enabled(), expected.enabled);
   }

@@ -111,7 +111,9 @@ TEST_F(GamePlayTest, JacksOrBetterCountsUpOneCreditEvery200MsThenCloses) {
     application.ProcessFor(Milliseconds{800});
     for (int p = 1; p <= 5; ++p) {
       const bool back = Card(p) == cdCardBack7;
-      if (!marks[static_cast<std::size_t>(p - 1)]) EXPECT_FALSE(back) << p;
+      if (!marks[static_cast<std::size_t>(p - 1)]) {
+        EXPECT_FALSE(back) << p;
+      }
       backsSeen += back ? 1 : 0;
     }
   }
