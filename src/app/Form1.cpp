@@ -75,9 +75,12 @@ TControl& CreateComponent(TForm1& form, const layout::ComponentSpec& spec) {
       return image;
     }
     case layout::Kind::Label: {
+      // Sized to its text once everything is set, from the layout's bounds, as when loaded.
       auto& label = form.Add<TLabel>(name);
-      label.SetBounds(spec.bounds);
+      label.SetAutoSize(false);
       SetUpLabel(label, spec);
+      label.SetBounds(spec.bounds);
+      label.SetAutoSize(true);
       return label;
     }
     case layout::Kind::Shape: {

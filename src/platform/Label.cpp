@@ -67,18 +67,21 @@ std::vector<std::string_view> TLabel::Lines() const {
   return {caption_};
 }
 
+// Fits the label to its text as the old desktop does: a wrapped label keeps its lines but
+// takes the width of the widest one, which may be wider than before when a single word does
+// not fit; the right edge stays put for right-justified text, else the left edge.
 void TLabel::AdjustBounds() {
   if (!autoSize_) return;
   const TFont& font = Font();
-  const int lineHeight = LineHeight(font);
-  Rect fitted = BoundsRect();
-  if (wordWrap_) {
-    fitted.height = lineHeight * static_cast<int>(Lines().size());
-  } else {
-    fitted.width = MeasureText(font, caption_.empty() ? " " : caption_, AmpersandMode()).width;
-    fitted.height = lineHeight;
-    if (alignment_ == TAlignment::RightJustify) fitted.left = BoundsRect().Right() - fitted.width;
+  int widest = 0;
+  const std::vector<std::string_view> lines = Lines();
+  for (const std::string_view line : lines) {
+    widest = std::max(widest, MeasureText(font, line.empty() ? " " : line, AmpersandMode()).width);
   }
+  Rect fitted = BoundsRect();
+  fitted.width = widest;
+  fitted.height = LineHeight(font) * static_cast<int>(std::max<std::size_t>(lines.size(), 1));
+  if (alignment_ == TAlignment::RightJustify) fitted.left = BoundsRect().Right() - fitted.width;
   SetBounds(fitted);
 }
 

@@ -134,20 +134,27 @@ TEST_F(LabelTest, RightJustifiedAutoSizeKeepsTheRightEdge) {
   }
 }
 
-TEST_F(LabelTest, WordWrapKeepsTheWidthAndGrowsToTheLines) {
-  TLabel& label = AddLabel({146, 28, 109, 30}, kTitle, "");
-  label.SetWordWrap(true);
+TEST_F(LabelTest, WordWrapTakesTheWidestLineAndGrowsToTheLines) {
+  TLabel& label = AddLabel({146, 28, 109, 30}, kTitle, "Zorvane's Royal Flush");
   label.SetAlignment(TAlignment::Center);
   label.SetTransparent(true);
-  label.SetCaption("Zorvane's Royal Flush");
-  EXPECT_EQ(label.BoundsRect(), (Rect{146, 28, 109, 2 * LineHeight(kTitle)}));
+  label.SetWordWrap(true);
+  const int lineHeight = LineHeight(kTitle);
+  EXPECT_EQ(label.BoundsRect(), (Rect{146, 28, MeasureText(kTitle, "Royal Flush").width, 2 * lineHeight}));
   EXPECT_NEAR(label.Height(), 44, 1);
 
   form.Update();
   ExpectUntouchedOutside(label.BoundsRect());
-  const int lineHeight = LineHeight(kTitle);
   EXPECT_TRUE(HasInk({146, 28, 109, lineHeight}, kFormColor));
   EXPECT_TRUE(HasInk({146, 28 + lineHeight, 109, lineHeight}, kFormColor));
+}
+
+TEST_F(LabelTest, WordWrapWidensToAWordThatDoesNotFit) {
+  TLabel& label = AddLabel({485, 28, 58, 30}, kTitle, "WIN ORVESK!");
+  label.SetWordWrap(true);
+  EXPECT_EQ(label.Width(), MeasureText(kTitle, "ORVESK!").width);
+  EXPECT_EQ(label.Height(), 2 * LineHeight(kTitle));
+  EXPECT_EQ(label.Left(), 485);
 }
 
 // The first and last inked columns of the area.
