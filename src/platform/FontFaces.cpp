@@ -17,9 +17,9 @@
 namespace {
 
 // The old faces and what stands in for them. Liberation Sans is metric-compatible with
-// Arial and narrow enough for "MS Sans Serif" captions to fit the widths the layout gives
-// them ("Three of a kind" in 83 pixels); DejaVu Sans is the wider humanist face nearest
-// to Tahoma and to the heavy "System" face.
+// Arial and narrow enough for "MS Sans Serif" and "System" captions to fit the widths the
+// layout gives them ("Three of a kind" in 83 pixels, "www.brenvale.example" in 125);
+// DejaVu Sans is the wider humanist face nearest to Tahoma.
 struct FaceRule {
   std::string_view name;    // as the layout writes it
   std::string_view family;  // the face we draw it in
@@ -32,7 +32,7 @@ constexpr FaceRule kFaceRules[] = {
     {"Arial", "Arial"},
     {"MS Sans Serif", "Liberation Sans", 11, 13},
     {"Tahoma", "DejaVu Sans"},
-    {"System", "DejaVu Sans", 13, 16, true},
+    {"System", "Liberation Sans", 12, 16, true},
 };
 constexpr std::string_view kFallbackFamily = "sans-serif";
 
