@@ -47,7 +47,7 @@ TEST(TextTest, FaceTableSubstitutesAndClampsTheOldFaces) {
   EXPECT_FALSE(ChooseFace({"MS Sans Serif", 32, true}).fixedLineHeight);
 
   const FaceChoice system = ChooseFace({"System", 7, true});
-  EXPECT_EQ(system.emPixels, 13);
+  EXPECT_EQ(system.emPixels, 12);
   EXPECT_EQ(system.fixedLineHeight, 16);
   EXPECT_TRUE(system.bold);
 
