@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -12,6 +13,20 @@ constexpr Uint16 kBufferFrames = 1024;  // about 23 ms at 44.1 kHz: cues start p
 constexpr Uint64 kWaitMargin = 250;     // ms beyond a sound's duration before giving up on it
 constexpr Uint32 kPollInterval = 4;     // ms between looks at the queue while waiting
 
+// Without a sound card ALSA, which SDL's audio driver loads, reports the fact on stderr line
+// after line through its error handler. A game without a sound card is simply silent, so the
+// handler is replaced by one that says nothing. The library stays loaded: SDL uses it.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsaErrors() {
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetErrorHandler = int (*)(ErrorHandler);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (alsa == nullptr) return;
+  const auto setHandler = reinterpret_cast<SetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler != nullptr) setHandler(IgnoreAlsaError);
+}
+
 }  // namespace
 
 SdlAudio::~SdlAudio() {
@@ -21,7 +36,10 @@ SdlAudio::~SdlAudio() {
 
 std::optional<Backend::AudioFormat> SdlAudio::Open() {
   if (device_ == 0) {
-    if (!subsystemStarted_) subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!subsystemStarted_) {
+      SilenceAlsaErrors();
+      subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
     if (!subsystemStarted_) return std::nullopt;
     // A mono or stereo device keeps its own layout; a wider one is fed stereo, which SDL converts.
     const bool opened =
