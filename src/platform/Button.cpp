@@ -54,7 +54,9 @@ void TButton::SetDown(bool down) {
 
 void TButton::Paint(TCanvas& canvas) {
   Rect area{0, 0, Width(), Height()};
-  const bool framed = default_ || Focused() || down_;
+  // The default button wears the black frame only while no other button has the focus.
+  const auto* focus = dynamic_cast<const TButton*>(Form().ActiveControl());
+  const bool framed = Focused() || down_ || (default_ && focus == nullptr);
   if (framed) {
     DrawEdge(canvas, area, clBlack, clBlack);
     area = Inset(area, 1);

@@ -127,6 +127,11 @@ void TForm::SetActiveControl(TWinControl* control) {
   if (activeControl_ != nullptr) activeControl_->Invalidate();
   activeControl_ = control;
   if (activeControl_ != nullptr) activeControl_->Invalidate();
+  // The default control shows whether it would take Enter, which depends on the focus.
+  for (TControl* other : Controls()) {
+    auto* windowed = dynamic_cast<TWinControl*>(other);
+    if (windowed != nullptr && windowed->IsDefault()) windowed->Invalidate();
+  }
 }
 
 void TForm::HandleEvent(const Event& event) {

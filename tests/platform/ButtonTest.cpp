@@ -99,7 +99,7 @@ TEST_F(ButtonTest, AcceleratorIgnoresCase) {
   EXPECT_FALSE(button->IsAccelerator('o'));
 }
 
-TEST_F(ButtonTest, RaisedLookAndBlackFrameWhenDefaultOrFocused) {
+TEST_F(ButtonTest, RaisedLookAndBlackFrameWhenFocusedOrDefaultWithoutAFocusedButton) {
   // Not focused, not default: white and light edges top-left, dark ones bottom-right.
   EXPECT_EQ(At(0, 0), clBtnHighlight);
   EXPECT_EQ(At(79, 39), cl3DDkShadow);
@@ -108,9 +108,12 @@ TEST_F(ButtonTest, RaisedLookAndBlackFrameWhenDefaultOrFocused) {
 
   button->SetDefault(true);
   Run();
-  EXPECT_EQ(At(0, 0), clBlack);
+  EXPECT_EQ(At(0, 0), clBtnHighlight) << "another button has the focus, and with it the frame";
+  form.SetActiveControl(nullptr);
+  Run();
+  EXPECT_EQ(At(0, 0), clBlack) << "no button has the focus: the default one is framed";
   EXPECT_EQ(At(1, 1), clBtnHighlight);
-  EXPECT_EQ(At(4, 4), clBtnFace) << "no focus rectangle while another button has the focus";
+  EXPECT_EQ(At(4, 4), clBtnFace) << "but has no focus rectangle";
 
   button->SetDefault(false);
   button->SetFocus();
