@@ -18,6 +18,7 @@ bool IsInput(const Event& event) {
       return true;
     case Event::Kind::Resize:
     case Event::Kind::Expose:
+    case Event::Kind::Quit:
       return false;
   }
   return true;
@@ -106,6 +107,10 @@ bool TApplication::TickDueTimers() {
 }
 
 void TApplication::Dispatch(const Event& event) {
+  if (event.kind == Event::Kind::Quit) {
+    Terminate();
+    return;
+  }
   TForm* form = FormOfWindow(event.window);
   if (form == nullptr) return;
   if (modalForm_ != nullptr && form != modalForm_ && IsInput(event)) return;

@@ -46,7 +46,8 @@ struct Event {
     KeyDown,
     Resize,       // the client area is now `size`
     Expose,       // the window's pixels were lost and must be presented again
-    CloseRequest  // the user asked to close the window through its frame
+    CloseRequest, // the user asked to close the window through its frame
+    Quit          // the program is asked to end (a signal); addressed to no window
   };
 
   Kind kind = Kind::MouseMove;

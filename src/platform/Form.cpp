@@ -144,6 +144,7 @@ void TForm::HandleEvent(const Event& event) {
     case Event::Kind::Resize: HandleResize(event.size); break;
     case Event::Kind::Expose: Invalidate(); break;
     case Event::Kind::CloseRequest: Close(); break;
+    case Event::Kind::Quit: break;
   }
 }
 

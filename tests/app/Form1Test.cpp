@@ -170,6 +170,23 @@ TEST_F(Form1Test, AFailedLaunchLeavesTheGameRunning) {
   EXPECT_EQ(Text("Pot"), "95");
 }
 
+TEST_F(Form1Test, ResizingStretchesTheBackgroundAndBringsScrollBarsBelowTheComponentsExtent) {
+  // A 1 x 1 window has no room for a bar.
+  const std::vector<std::pair<Size, bool>> sizes{
+      {{1, 1}, false}, {{500, 400}, true}, {{776, 700}, true}, {{777, 601}, false}, {{1200, 900}, false}, {{813, 607}, false}};
+  for (const auto& [size, bars] : sizes) {
+    backend.Resize(size);
+    application.ProcessFor(Milliseconds{0});
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    EXPECT_EQ(form.ClientSize(), size);
+    EXPECT_EQ(form.ScrollBars().Horizontal().Visible() || form.ScrollBars().Vertical().Visible(), bars);
+    EXPECT_EQ(Named<TControl>("Image2").BoundsRect(), form.ViewRect()) << "the photograph fills the view";
+    EXPECT_EQ(Named<TControl>("DealOrDraw").BoundsRect(), (Rect{609, 440, 72, 49}));
+  }
+  Press(Key::Return);
+  EXPECT_EQ(Text("Pot"), "95") << "still playable after the window was 1 x 1";
+}
+
 TEST_F(Form1Test, CashOutAndTheFrameCloseEndTheProgram) {
   Click("Button1");
   EXPECT_TRUE(application.Terminated());

@@ -158,6 +158,14 @@ TEST_F(GamePlayTest, WithoutCreditsDealShowsTheBustedWarningUntilItIsClosed) {
   }
 }
 
+TEST_F(GamePlayTest, ASignalEndsTheProgramEvenUnderTheBustedWarning) {
+  form.SetCreditsText("0");
+  backend.PressKey(Key::Return);  // Deal, which opens the box
+  backend.RequestQuit();
+  application.ProcessFor(Milliseconds{0});
+  EXPECT_TRUE(application.Terminated());
+}
+
 TEST_F(GamePlayTest, InputDuringAWaitingSoundIsHandledAfterwardsInOrder) {
   // A storm of keys queued while the deal's card sounds block: each one handled, once.
   backend.PressKey(Key::Return);

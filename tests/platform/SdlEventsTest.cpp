@@ -113,7 +113,7 @@ TEST(SdlEvents, WindowEventsAndQuit) {
 
   SDL_Event quit{};
   quit.quit.type = SDL_QUIT;
-  EXPECT_EQ(TranslateSdlEvent(quit, kNow)->kind, Event::Kind::CloseRequest);
+  EXPECT_EQ(TranslateSdlEvent(quit, kNow)->kind, Event::Kind::Quit);
   EXPECT_EQ(TranslateSdlEvent(quit, kNow)->window, 0u);
 }
 

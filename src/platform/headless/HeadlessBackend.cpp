@@ -49,6 +49,8 @@ void HeadlessBackend::RequestClose(WindowId window) {
   Inject(MakeEvent(Event::Kind::CloseRequest, window));
 }
 
+void HeadlessBackend::RequestQuit() { queue_.push_back(MakeEvent(Event::Kind::Quit, 0)); }
+
 const HeadlessBackend::Window* HeadlessBackend::TopWindow() const {
   return openOrder_.empty() ? nullptr : &windows_.at(openOrder_.back());
 }

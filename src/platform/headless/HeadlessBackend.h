@@ -49,6 +49,7 @@ class HeadlessBackend : public Backend {
   void PressKey(Key key, char character = 0, KeyModifiers modifiers = {}, WindowId window = 0);
   void Resize(Size client, WindowId window = 0);
   void RequestClose(WindowId window = 0);
+  void RequestQuit();
   bool HasPendingInput() const { return !queue_.empty(); }
 
   void SetAudioAvailable(bool available) { audioAvailable_ = available; }

@@ -83,6 +83,9 @@ WindowId SdlBackend::OpenWindow(const WindowSpec& spec) {
 
 void SdlBackend::CloseWindow(WindowId window) {
   std::erase_if(windows_, [window](const auto& open) { return open->Id() == window; });
+  // The window below takes the keyboard back, as when a message box closes over its owner;
+  // without a window manager nobody else would give it.
+  if (!windows_.empty()) windows_.back()->Activate();
 }
 
 void SdlBackend::SetWindowTitle(WindowId window, std::string_view title) {
@@ -116,13 +119,11 @@ bool SdlBackend::NextSdlEvent(SDL_Event& sdl, std::optional<Milliseconds> deadli
   return SDL_WaitEventTimeout(&sdl, ClampedMilliseconds(remaining)) == 1;
 }
 
-// Drops events of windows already closed; a signal asks the main window to close.
+// Drops events of windows already closed.
 std::optional<Event> SdlBackend::Translate(const SDL_Event& sdl) const {
   auto event = TranslateSdlEvent(sdl, Now());
   if (!event) return std::nullopt;
-  if (event->window == 0 && event->kind == Event::Kind::CloseRequest && !windows_.empty())
-    event->window = windows_.front()->Id();
-  if (Find(event->window) == nullptr) return std::nullopt;
+  if (event->kind != Event::Kind::Quit && Find(event->window) == nullptr) return std::nullopt;
   return event;
 }
 

@@ -111,7 +111,7 @@ std::optional<Event> TranslateSdlEvent(const SDL_Event& sdl, Milliseconds now) {
     case SDL_MOUSEWHEEL: return FromWheel(sdl.wheel, now);
     case SDL_KEYDOWN: return FromKey(sdl.key, now);
     case SDL_WINDOWEVENT: return FromWindow(sdl.window, now);
-    case SDL_QUIT: return Stamped(Event::Kind::CloseRequest, 0, sdl.quit.timestamp, now);
+    case SDL_QUIT: return Stamped(Event::Kind::Quit, 0, sdl.quit.timestamp, now);
     default: return std::nullopt;
   }
 }

@@ -52,6 +52,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Backend::WindowSpec& spec) {
 
 WindowId SdlWindow::Id() const { return SDL_GetWindowID(window_.get()); }
 
+void SdlWindow::Activate() {
+  SDL_RaiseWindow(window_.get());
+  SDL_SetWindowInputFocus(window_.get());
+}
+
 void SdlWindow::SetTitle(std::string_view title) {
   SDL_SetWindowTitle(window_.get(), std::string(title).c_str());
 }
