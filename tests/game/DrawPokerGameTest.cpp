@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <set>
 
-#include "FakeGameWindow.h"
 #include "game/Cues.h"
+#include "support/FakeGameWindow.h"
+#include "support/Soak.h"
 
 namespace {
 
@@ -207,49 +207,10 @@ TEST_F(DrawPokerGameTest, WithSoundOffThePresentationRunsSilentlyAndTheAlternati
 
 // Many hands with random holds: the balance always equals the bets and payouts, no card
 // repeats within a hand, and the deck deals every code equally often.
-TEST_F(DrawPokerGameTest, SoakOfManyHandsKeepsTheBooksAndDealsFairly) {
-  constexpr int kHands = 100'000;
-  std::mt19937 holds(7);
-  std::array<long, 53> dealt{};
-  long expected = 100;
-  game.ToggleSound();  // silence makes no difference to the rules and keeps the log small
-  for (int hand = 0; hand < kHands; ++hand) {
-    if (expected < 5) {
-      window.credits = "100";
-      expected = 100;
-    }
-    game.DealOrDrawClick();
-    expected -= 5;
-    for (std::size_t p = 1; p <= 5; ++p) ++dealt[window.cards[p]];
-    std::set<cdCardDeck> inHand = Cards();
-    for (char p = '1'; p <= '5'; ++p) {
-      if (holds() % 2 == 0) game.HoldButton1Click(std::string("CardDeck") + p);
-    }
-    game.DealOrDrawClick();
-    for (std::size_t p = 0; p < 5; ++p) {
-      const cdCardDeck card = game.State().hand[p];
-      if (!window.holds[p + 1]) {
-        ++dealt[card];
-        ASSERT_TRUE(inHand.insert(card).second) << "repeated card in hand " << hand;
-      }
-    }
-    WinMarks marks{};
-    expected += EvaluateHand(game.State().hand, marks);
-    TickUntilCounted();
-    ASSERT_EQ(window.credits, std::to_string(expected)) << "hand " << hand;
-  }
-
-  long total = 0;
-  for (int code = 1; code <= 52; ++code) total += dealt[static_cast<std::size_t>(code)];
-  const double mean = static_cast<double>(total) / 52.0;
-  double chiSquare = 0;
-  for (int code = 1; code <= 52; ++code) {
-    ASSERT_GT(dealt[static_cast<std::size_t>(code)], 0) << "code " << code << " never dealt";
-    const double d = static_cast<double>(dealt[static_cast<std::size_t>(code)]) - mean;
-    chiSquare += d * d / mean;
-  }
-  // 51 degrees of freedom: a fair deck stays below 110 with probability 1 - 1e-6.
-  EXPECT_LT(chiSquare, 110.0);
+TEST(DrawPokerSoakTest, ManyHandsKeepTheBooksAndDealFairly) {
+  const SoakOutcome outcome = PlaySoak(100'000, 1, 7);
+  EXPECT_EQ(outcome.fault, "");
+  EXPECT_LT(outcome.chiSquare, kFairDealChiSquare);
 }
 
 }  // namespace
