@@ -6,7 +6,8 @@ set -euo pipefail
 build_packages=(g++ cmake pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev)
 run_packages=(fonts-liberation2 fonts-dejavu-core xdg-utils)
 test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-               xvfb xdotool x11-utils imagemagick libx11-dev)
+               xvfb xdotool x11-utils imagemagick libx11-dev libxtst-dev
+               desktop-file-utils appstream)
 
 case "${1:-}" in
   play) wanted=("${build_packages[@]}" "${run_packages[@]}") ;;

@@ -51,7 +51,10 @@ std::vector<fs::path> StandardFolders() {
   std::vector<fs::path> folders{"."};
   std::error_code error;
   const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-  if (!error) folders.push_back(executable.parent_path());
+  if (!error) {
+    folders.push_back(executable.parent_path());
+    folders.push_back(executable.parent_path() / DRAWPOKER_DATADIR_FROM_BINDIR);
+  }
   folders.emplace_back(DRAWPOKER_DATADIR);
   return folders;
 }

@@ -15,8 +15,8 @@ class DataFiles {
  public:
   explicit DataFiles(std::vector<std::filesystem::path> folders);
 
-  // The current directory (as it is at look-up time), the executable's folder, then the
-  // installed data directory.
+  // The current directory (as it is at look-up time), the executable's folder, the data
+  // directory of the installation the executable is in, then the configured one.
   static DataFiles Standard();
 
   // The file's path, or nothing when no folder holds a regular file of that name.

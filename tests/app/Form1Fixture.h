@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@
 class Form1Fixture : public testing::Test {
  protected:
   Form1Fixture() {
+    form.Game().Seed(kSeed);  // the same deals on every run
     form.Show();
     application.ProcessFor(Milliseconds{0});
   }
@@ -48,6 +50,8 @@ class Form1Fixture : public testing::Test {
   }
   bool Held(int position) const { return Named<TLabel>("Hold" + std::to_string(position)).Visible(); }
   std::string Text(std::string_view label) const { return Named<TLabel>(label).Caption(); }
+
+  static constexpr std::uint64_t kSeed = 20261212;
 
   HeadlessBackend backend;
   TApplication application{backend};

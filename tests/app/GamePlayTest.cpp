@@ -62,7 +62,9 @@ TEST_F(GamePlayTest, FirstCardReachesTheScreenTogetherWithTheCreditsAndThePrompt
   backend.RecordFramePixels(true);
   backend.ClearRecords();
 
+  const cdCardDeck firstBefore = Card(1);
   Press(Key::Return);
+  ASSERT_NE(Card(1), firstBefore) << "the seed deals a new first card";
 
   const auto& frames = backend.Frames();
   ASSERT_FALSE(frames.empty());

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ScopedEnvironment.h"
+#include "support/ScopedEnvironment.h"
 
 namespace fs = std::filesystem;
 

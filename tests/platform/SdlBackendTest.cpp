@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ScopedEnvironment.h"
-#include "X11Window.h"
-#include "XvfbServer.h"
+#include "support/ScopedEnvironment.h"
+#include "support/X11Window.h"
+#include "support/XvfbServer.h"
 
 namespace fs = std::filesystem;
 

@@ -45,7 +45,12 @@ std::optional<Backend::AudioFormat> SdlAudio::Open() {
     const bool opened =
         OpenDevice(SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) &&
         (obtained_.channels <= 2 || OpenDevice(SDL_AUDIO_ALLOW_FREQUENCY_CHANGE));
-    if (!opened) return std::nullopt;
+    if (!opened) {
+      // Without a device the subsystem would only keep a thread polling for one.
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      subsystemStarted_ = false;
+      return std::nullopt;
+    }
   }
   return Backend::AudioFormat{obtained_.freq, obtained_.channels};
 }

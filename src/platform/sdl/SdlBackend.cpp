@@ -8,6 +8,7 @@
 
 #include "platform/PosixShell.h"
 #include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/X11Errors.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ SdlBackend::SdlLibrary::~SdlLibrary() { SDL_Quit(); }
 std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
   const std::string drivers = DriversNamedByEnvironment();
   SetStartupHints(drivers);
+  // Before SDL_Init: SDL keeps the handler it finds and puts it back when it quits.
+  IgnoreStaleWakeUpErrors();
   if (drivers.empty() || SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = NoDisplayReason();
     SDL_Quit();

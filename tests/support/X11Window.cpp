@@ -1,4 +1,4 @@
-#include "X11Window.h"
+#include "support/X11Window.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

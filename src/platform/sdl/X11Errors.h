@@ -1,0 +1,8 @@
+#pragma once
+
+// SDL wakes its own waiting thread by sending an X event to one of our windows over a second
+// connection. A wake-up that is still queued when that window is destroyed comes back as a
+// BadWindow error when SDL closes the connection, and Xlib's default error handler ends the
+// program with exit code 1: a clean exit turned into a failure. This handler lets exactly
+// that error pass and leaves every other error to the handler that was there before.
+void IgnoreStaleWakeUpErrors();

@@ -1,0 +1,203 @@
+// The real program on a private X server: what a player sees after each thing a player does.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GameOnScreen.h"
+#include "support/Polling.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
+#include "support/X11Window.h"
+#include "support/XvfbServer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Size kScreen{1024, 768};
+const TFont kCreditsFont{"Arial", 21, true, clWhite};
+const TFont kPotFont{"Arial", 32, true, clWhite};
+const TFont kPromptFont{"MS Sans Serif", 32, true, clRed};
+const TFont kHoldFont{"Arial", 16, true, clWhite};
+constexpr Point kPrompt{305, 424};
+constexpr int kPotRight = 649;
+constexpr int kPotTop = 133;
+
+bool ShowsCredits(const Surface& screen, std::string_view credits) {
+  return ShowsTextRightAligned(screen, kPotRight, kPotTop, kPotFont, credits);
+}
+bool ShowsPrompt(const Surface& screen, std::string_view prompt) {
+  return ShowsText(screen, kPrompt, kPromptFont, prompt);
+}
+bool ShowsHold(const Surface& screen, int position) {
+  const Rect label = LayoutBounds("Hold" + std::to_string(position));
+  return ShowsText(screen, {label.left, label.top}, kHoldFont, "Hold");
+}
+
+TEST(GameProgramWithoutDisplay, SaysWhyInOneLineAndExitsWithOne) {
+  TemporaryFolder folder;
+  const fs::path errors = folder.Path() / "stderr.txt";
+  ChildProcess program({.program = DRAWPOKER_PROGRAM,
+                        .environment = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}},
+                        .errorFile = errors});
+  EXPECT_EQ(program.WaitForExit(GameOnScreen::kPatience), 1);
+  const std::string text = ReadWholeFile(errors);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+  EXPECT_TRUE(text.ends_with('\n')) << text;
+}
+
+// One private X server for the suite; each test starts the program afresh on it.
+class GameProgramTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { server_ = std::make_unique<XvfbServer>(kScreen.width, kScreen.height); }
+  static void TearDownTestSuite() { server_.reset(); }
+
+  void SetUp() override { ASSERT_FALSE(server_->Display().empty()) << "Xvfb did not start"; }
+
+  // Starts the game; no audio device unless the options name a driver.
+  GameOnScreen& Start(ChildProcess::Options options = {}) {
+    if (options.program.empty()) options.program = DRAWPOKER_PROGRAM;
+    options.environment.try_emplace("SDL_AUDIODRIVER", "no-such-driver");
+    game_ = std::make_unique<GameOnScreen>(server_->Display(), std::move(options));
+    EXPECT_TRUE(game_->WaitForWindow()) << "the window did not appear";
+    return *game_;
+  }
+
+  // Polls the screen until `condition` holds for a shot of it; the last shot is kept.
+  template <class Condition>
+  bool ScreenShows(Condition condition) {
+    return WaitFor([&] { return condition(shot_ = game_->Shot()); }, GameOnScreen::kPatience);
+  }
+
+  static std::unique_ptr<XvfbServer> server_;
+  std::unique_ptr<GameOnScreen> game_;
+  Surface shot_;
+};
+
+std::unique_ptr<XvfbServer> GameProgramTest::server_;
+
+TEST_F(GameProgramTest, StartsCentredShowingTheLayout) {
+  GameOnScreen& game = Start();
+  const Rect client = game.ClientArea();
+  EXPECT_EQ(client, (Rect{(kScreen.width - 813) / 2, (kScreen.height - 607) / 2, 813, 607}));
+
+  const Surface screen = game.Shot();
+  for (int position = 1; position <= 5; ++position)
+    EXPECT_GT(ShareOf(screen, CardArea(position), clWhite), 0.5) << "card " << position;
+  EXPECT_GT(ShareOf(screen, {78, 120, 499, 73}, clRed), 0.6) << "the pay table";
+  EXPECT_TRUE(ShowsText(screen, {606, 106}, kCreditsFont, "Credits"));
+  EXPECT_TRUE(ShowsCredits(screen, "100"));
+  EXPECT_TRUE(ShowsPrompt(screen, "Deal Cards -->"));
+  for (int position = 1; position <= 5; ++position) EXPECT_FALSE(ShowsHold(screen, position));
+}
+
+TEST_F(GameProgramTest, KeysAndTheButtonDealAndDraw) {
+  GameOnScreen& game = Start();
+  const Surface jokers = game.Shot();
+
+  game.PressKey("Return");
+  ASSERT_TRUE(ScreenShows([&](const Surface& s) {
+    return ShowsCredits(s, "95") && ShowsPrompt(s, "Hold or Draw") &&
+           Differ(s, jokers, CardArea(1)) && Differ(s, jokers, CardArea(5));
+  })) << "Enter did not deal";
+  for (int position = 1; position <= 5; ++position) EXPECT_TRUE(Differ(shot_, jokers, CardArea(position)));
+  EXPECT_FALSE(ShowsCredits(shot_, "100"));
+
+  game.Click("CardDeck3");
+  ASSERT_TRUE(ScreenShows([](const Surface& s) { return ShowsHold(s, 3); })) << "no Hold label on card 3";
+  const Surface dealt = shot_;
+  EXPECT_FALSE(ShowsHold(dealt, 2));
+
+  // A winning hand blinks, so the held card is compared on a shot that shows its face.
+  game.PressKey("d");
+  EXPECT_TRUE(ScreenShows([&](const Surface& s) {
+    return !ShowsPrompt(s, "Hold or Draw") && !Differ(s, dealt, CardArea(3)) && Differ(s, dealt, CardArea(1)) &&
+           Differ(s, dealt, CardArea(2)) && Differ(s, dealt, CardArea(4)) && Differ(s, dealt, CardArea(5));
+  })) << "D did not draw the four cards that were not held";
+
+  game.PressKey("d", true);
+  EXPECT_TRUE(ScreenShows([](const Surface& s) {
+    // The next bet is taken after any win of the last hand has been paid in full.
+    const bool paid = std::ranges::any_of(std::vector<int>{0, 5, 10, 15, 20, 25, 40, 125, 250, 3000},
+                                          [&](int win) { return ShowsCredits(s, std::to_string(90 + win)); });
+    return paid && ShowsPrompt(s, "Hold or Draw") && !ShowsHold(s, 3);
+  })) << "Alt+D did not deal";
+
+  game.Click("DealOrDraw");
+  EXPECT_TRUE(ScreenShows([](const Surface& s) { return !ShowsPrompt(s, "Hold or Draw"); }))
+      << "the Draw button did not draw";
+}
+
+TEST_F(GameProgramTest, CashOutAndTheWindowManagersCloseEndTheProgram) {
+  struct Case {
+    const char* how;
+    void (*close)(GameOnScreen&);
+  };
+  const Case cases[] = {
+      {"CashOut", [](GameOnScreen& game) { game.Click("Button1"); }},
+      {"WM_DELETE_WINDOW", [](GameOnScreen& game) {
+         ScopedEnvironment display("DISPLAY", server_->Display());
+         ASSERT_TRUE(SendDeleteWindow(game.Window()));
+       }},
+  };
+  for (const Case& c : cases) {
+    GameOnScreen& game = Start();
+    c.close(game);
+    EXPECT_EQ(game.Process().WaitForExit(GameOnScreen::kPatience), 0) << c.how;
+  }
+}
+
+TEST_F(GameProgramTest, EmailOpensTheMailAddressAndTheGameGoesOn) {
+  TemporaryFolder folder;
+  const fs::path recorded = folder.Path() / "opened.txt";
+  const fs::path opener = folder.Path() / "xdg-open";
+  std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << recorded.string() << "'\n";
+  fs::permissions(opener, fs::perms::owner_all);
+  GameOnScreen& game = Start({.environment = {{"PATH", folder.Path().string() + ":" + std::getenv("PATH")}}});
+
+  game.Click("Mail");
+  EXPECT_TRUE(WaitFor([&] { return ReadWholeFile(recorded) == "mailto:orvesk@brenvale.example\n"; },
+                      GameOnScreen::kPatience))
+      << ReadWholeFile(recorded);
+  game.Click("DealOrDraw");
+  EXPECT_TRUE(ScreenShows([](const Surface& s) { return ShowsPrompt(s, "Hold or Draw"); }))
+      << "the game no longer reacts";
+  EXPECT_FALSE(game.Process().WaitForExit(std::chrono::milliseconds(0)));
+}
+
+TEST_F(GameProgramTest, DealPlaysItsSoundsOnTheAudioDevice) {
+  TemporaryFolder folder;
+  const fs::path played = folder.Path() / "audio.raw";
+  GameOnScreen& game =
+      Start({.environment = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", played.string()}}});
+  game.Click("DealOrDraw");
+  // The disk driver writes silence while the device is idle; a cue's samples are not zero.
+  EXPECT_TRUE(WaitFor([&] { return HoldsSound(played); }, GameOnScreen::kPatience)) << "nothing was played";
+  EXPECT_TRUE(ScreenShows([](const Surface& s) { return ShowsCredits(s, "95"); }));
+}
+
+TEST_F(GameProgramTest, WithoutItsSoundFilesTheGameDealsSilently) {
+  ASSERT_FALSE(fs::exists(DRAWPOKER_INSTALLED_SOUNDS)) << "an installed copy of the sounds would be found";
+  TemporaryFolder folder;
+  fs::create_directories(folder.Path() / "bin");
+  fs::create_directories(folder.Path() / "work");
+  const fs::path program = folder.Path() / "bin" / "drawpoker";
+  fs::copy_file(DRAWPOKER_PROGRAM, program);
+  const fs::path played = folder.Path() / "audio.raw";
+  GameOnScreen& game = Start({.program = program,
+                              .environment = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", played.string()}},
+                              .directory = folder.Path() / "work"});
+  const Surface jokers = game.Shot();
+  game.Click("DealOrDraw");
+  EXPECT_TRUE(ScreenShows([&](const Surface& s) {
+    return ShowsCredits(s, "95") && ShowsPrompt(s, "Hold or Draw") && Differ(s, jokers, CardArea(5));
+  }));
+  EXPECT_FALSE(HoldsSound(played)) << "something was played";
+}
+
+}  // namespace

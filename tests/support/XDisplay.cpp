@@ -1,0 +1,103 @@
+#include "support/XDisplay.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+// The _NET_WM_PID property of a window, or -1 when it has none.
+long ProcessOfWindow(Display* display, Window window) {
+  const Atom property = XInternAtom(display, "_NET_WM_PID", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  long pid = -1;
+  if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                         &remaining, &data) == Success &&
+      data != nullptr && count == 1 && format == 32) {
+    pid = *reinterpret_cast<long*>(data);
+  }
+  if (data != nullptr) XFree(data);
+  return pid;
+}
+
+bool Viewable(Display* display, Window window) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
+}  // namespace
+
+XDisplay::XDisplay(const std::string& name) : display_(XOpenDisplay(name.c_str())) {}
+
+XDisplay::~XDisplay() {
+  if (display_ != nullptr) XCloseDisplay(display_);
+}
+
+Size XDisplay::ScreenSize() const {
+  const int screen = DefaultScreen(display_);
+  return {DisplayWidth(display_, screen), DisplayHeight(display_, screen)};
+}
+
+XDisplay::WindowId XDisplay::WindowOfProcess(pid_t pid) const {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  WindowId found = 0;
+  if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) return 0;
+  for (unsigned int i = 0; i < count && found == 0; ++i) {
+    if (ProcessOfWindow(display_, children[i]) == pid && Viewable(display_, children[i])) found = children[i];
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+Rect XDisplay::ClientArea(WindowId window) const {
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(display_, window, &attributes) == 0) return {};
+  int x = 0;
+  int y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+  return {x, y, attributes.width, attributes.height};
+}
+
+Surface XDisplay::Grab(const Rect& area) const {
+  XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.left, area.top,
+                            static_cast<unsigned>(area.width), static_cast<unsigned>(area.height), AllPlanes,
+                            ZPixmap);
+  if (image == nullptr) return {};
+  Surface pixels(area.width, area.height);
+  for (int y = 0; y < area.height; ++y)
+    for (int x = 0; x < area.width; ++x) pixels.At(x, y) = static_cast<TColor>(XGetPixel(image, x, y) & 0xFFFFFF);
+  XDestroyImage(image);
+  return pixels;
+}
+
+void XDisplay::MovePointer(Point screenPosition) {
+  XTestFakeMotionEvent(display_, DefaultScreen(display_), screenPosition.x, screenPosition.y, CurrentTime);
+  XSync(display_, False);
+}
+
+void XDisplay::Click(Point screenPosition) {
+  MovePointer(screenPosition);
+  XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
+  XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
+  XSync(display_, False);
+}
+
+void XDisplay::PressKey(const std::string& keysym, bool alt) {
+  const KeyCode key = XKeysymToKeycode(display_, XStringToKeysym(keysym.c_str()));
+  const KeyCode altKey = XKeysymToKeycode(display_, XK_Alt_L);
+  if (alt) XTestFakeKeyEvent(display_, altKey, True, CurrentTime);
+  XTestFakeKeyEvent(display_, key, True, CurrentTime);
+  XTestFakeKeyEvent(display_, key, False, CurrentTime);
+  if (alt) XTestFakeKeyEvent(display_, altKey, False, CurrentTime);
+  XSync(display_, False);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "platform/Geometry.h"
+#include "platform/Surface.h"
+
+struct _XDisplay;
+
+// A client of an X server that looks at and drives other programs' windows as a user would:
+// it finds a program's window, reads the screen and injects pointer and key input (XTest).
+class XDisplay {
+ public:
+  using WindowId = unsigned long;
+
+  // Connects to `name` (":N"); Connected() tells whether that worked.
+  explicit XDisplay(const std::string& name);
+  ~XDisplay();
+  XDisplay(const XDisplay&) = delete;
+  XDisplay& operator=(const XDisplay&) = delete;
+
+  bool Connected() const { return display_ != nullptr; }
+  Size ScreenSize() const;
+
+  // The viewable top-level window of the process, or 0 while it has none.
+  WindowId WindowOfProcess(pid_t pid) const;
+  // The window's client area in screen coordinates.
+  Rect ClientArea(WindowId window) const;
+  // The screen's pixels in `area` (screen coordinates), as 0x00RRGGBB.
+  Surface Grab(const Rect& area) const;
+
+  void MovePointer(Point screenPosition);
+  // A left click at the position.
+  void Click(Point screenPosition);
+  // Presses and releases the key named by its keysym ("Return", "d"), with Alt held if asked.
+  void PressKey(const std::string& keysym, bool alt = false);
+
+ private:
+  _XDisplay* display_ = nullptr;
+};
