@@ -3,10 +3,10 @@
 # Usage: scripts/deps.sh play|test
 set -euo pipefail
 
-build_packages=(g++ cmake pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev)
+build_packages=(g++ cmake pkg-config libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev)
 run_packages=(fonts-liberation2 fonts-dejavu-core xdg-utils)
 test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-               xvfb xdotool x11-utils imagemagick libx11-dev libxtst-dev
+               xvfb xdotool x11-utils imagemagick libxtst-dev
                desktop-file-utils appstream)
 
 case "${1:-}" in
