@@ -113,7 +113,7 @@ void MeasureHeadlessDealLatency() {
   form.Show();
   application.ProcessFor(Milliseconds{0});
   form.SetCreditsText("1000000");
-  const Rect deal = std::ranges::find(layout::Components(), "DealOrDraw", &layout::ComponentSpec::name)->bounds;
+  const Rect deal = std::ranges::find(layout::Components(), "DealOrDraw", &layout::ComponentEntry::name)->bounds;
   std::vector<double> latencies;
   for (int i = 0; i < kLatencyDeals; ++i) {
     backend.Start();

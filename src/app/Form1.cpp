@@ -17,8 +17,8 @@
 
 namespace {
 
-TFont ToFont(const layout::FontSpec& spec) {
-  return {std::string(spec.name), spec.height, spec.bold, spec.color};
+TFont ToFont(const layout::FontStyle& entry) {
+  return {std::string(entry.name), entry.height, entry.bold, entry.color};
 }
 
 TAlignment ToAlignment(layout::TextAlign align) {
@@ -31,77 +31,77 @@ TAlignment ToAlignment(layout::TextAlign align) {
 }
 
 // The alignment comes first: it decides which edge stays put when the label sizes itself.
-void SetUpLabel(TLabel& label, const layout::ComponentSpec& spec) {
-  label.SetAlignment(ToAlignment(spec.alignment));
-  label.SetWordWrap(spec.wordWrap);
-  label.SetTransparent(spec.transparent);
-  label.SetColor(spec.color);
-  label.SetFont(ToFont(spec.font));
-  label.SetCaption(spec.caption);
+void SetUpLabel(TLabel& label, const layout::ComponentEntry& entry) {
+  label.SetAlignment(ToAlignment(entry.alignment));
+  label.SetWordWrap(entry.wordWrap);
+  label.SetTransparent(entry.transparent);
+  label.SetColor(entry.color);
+  label.SetFont(ToFont(entry.font));
+  label.SetCaption(entry.caption);
 }
 
-void SetUpImage(TImage& image, const layout::ComponentSpec& spec) {
-  if (!spec.picture.empty()) image.SetPicture(LoadBitmapResource(spec.picture));
-  image.SetStretch(spec.stretch);
-  if (spec.clientAligned) image.SetAlign(TAlign::Client);
+void SetUpImage(TImage& image, const layout::ComponentEntry& entry) {
+  if (!entry.picture.empty()) image.SetPicture(LoadBitmapResource(entry.picture));
+  image.SetStretch(entry.stretch);
+  if (entry.clientAligned) image.SetAlign(TAlign::Client);
 }
 
-void SetUpShape(TShape& shape, const layout::ComponentSpec& spec) {
-  shape.SetBrush({spec.color, TBrushStyle::Solid});
+void SetUpShape(TShape& shape, const layout::ComponentEntry& entry) {
+  shape.SetBrush({entry.color, TBrushStyle::Solid});
   shape.SetPen({clBlack, TPenStyle::Solid});
 }
 
-void SetUpButton(TButton& button, const layout::ComponentSpec& spec) {
-  button.SetCaption(std::string(spec.caption));
-  button.SetFont(ToFont(spec.font));
-  button.SetTabOrder(spec.tabOrder);
-  button.SetTabStop(spec.tabStop);
-  button.SetDefault(spec.isDefault);
+void SetUpButton(TButton& button, const layout::ComponentEntry& entry) {
+  button.SetCaption(std::string(entry.caption));
+  button.SetFont(ToFont(entry.font));
+  button.SetTabOrder(entry.tabOrder);
+  button.SetTabStop(entry.tabStop);
+  button.SetDefault(entry.isDefault);
 }
 
-void SetUpCard(TCardDeck& card, const layout::ComponentSpec& spec) {
-  card.SetStretch(spec.stretch);
-  card.SetValue(spec.value);
+void SetUpCard(TCardDeck& card, const layout::ComponentEntry& entry) {
+  card.SetStretch(entry.stretch);
+  card.SetValue(entry.value);
 }
 
 // Creates one component of the layout, owned by the form.
-TControl& CreateComponent(TForm1& form, const layout::ComponentSpec& spec) {
-  const std::string name(spec.name);
-  switch (spec.kind) {
+TControl& CreateComponent(TForm1& form, const layout::ComponentEntry& entry) {
+  const std::string name(entry.name);
+  switch (entry.kind) {
     case layout::Kind::Image: {
       auto& image = form.Add<TImage>(name);
-      image.SetBounds(spec.bounds);
-      SetUpImage(image, spec);
+      image.SetBounds(entry.bounds);
+      SetUpImage(image, entry);
       return image;
     }
     case layout::Kind::Label: {
       // Sized to its text once everything is set, from the layout's bounds, as when loaded.
       auto& label = form.Add<TLabel>(name);
       label.SetAutoSize(false);
-      SetUpLabel(label, spec);
-      label.SetBounds(spec.bounds);
+      SetUpLabel(label, entry);
+      label.SetBounds(entry.bounds);
       label.SetAutoSize(true);
       return label;
     }
     case layout::Kind::Shape: {
       auto& shape = form.Add<TShape>(name);
-      SetUpShape(shape, spec);
+      SetUpShape(shape, entry);
       return shape;
     }
     case layout::Kind::CardDeck: {
       auto& card = form.Add<TCardDeck>(name);
-      SetUpCard(card, spec);
+      SetUpCard(card, entry);
       return card;
     }
     case layout::Kind::Button: {
       auto& button = form.Add<TButton>(name);
-      SetUpButton(button, spec);
+      SetUpButton(button, entry);
       return button;
     }
     case layout::Kind::BitBtn: {
       auto& button = form.Add<TBitBtn>(name);
-      SetUpButton(button, spec);
-      if (!spec.picture.empty()) button.SetGlyph(LoadBitmapResource(spec.picture));
+      SetUpButton(button, entry);
+      if (!entry.picture.empty()) button.SetGlyph(LoadBitmapResource(entry.picture));
       return button;
     }
   }
@@ -115,14 +115,14 @@ TForm1::TForm1(TApplication& application) : TForm(application) {
   SetColor(layout::kColor);
   SetFont(ToFont({}));
   SetClientSize(layout::kClientSize);
-  for (const layout::ComponentSpec& spec : layout::Components()) {
-    TControl& control = CreateComponent(*this, spec);
+  for (const layout::ComponentEntry& entry : layout::Components()) {
+    TControl& control = CreateComponent(*this, entry);
     // Labels size themselves to their text; everything else keeps the layout's bounds.
-    if (spec.kind != layout::Kind::Label) control.SetBounds(spec.bounds);
-    control.SetVisible(spec.visible);
-    control.SetEnabled(spec.enabled);
-    if (spec.onClick != nullptr) {
-      control.onClick = [this, handler = spec.onClick](TComponent& sender) { (this->*handler)(sender); };
+    if (entry.kind != layout::Kind::Label) control.SetBounds(entry.bounds);
+    control.SetVisible(entry.visible);
+    control.SetEnabled(entry.enabled);
+    if (entry.onClick != nullptr) {
+      control.onClick = [this, handler = entry.onClick](TComponent& sender) { (this->*handler)(sender); };
     }
   }
   auto& timer = Add<TTimer>("Timer1");

@@ -7,37 +7,37 @@
 namespace layout {
 namespace {
 
-constexpr FontSpec kPayTableFont{"MS Sans Serif", 4, false, clWhite};
-constexpr FontSpec kHoldFont{"Arial", 16, true, clWhite};
-constexpr FontSpec kTahoma{"Tahoma", 13, false, clBlack};
-constexpr FontSpec kSmallArial{"Arial", 12, true, clWhite};
+constexpr FontStyle kPayTableFont{"MS Sans Serif", 4, false, clWhite};
+constexpr FontStyle kHoldFont{"Arial", 16, true, clWhite};
+constexpr FontStyle kTahoma{"Tahoma", 13, false, clBlack};
+constexpr FontStyle kSmallArial{"Arial", 12, true, clWhite};
 
-constexpr ComponentSpec PayTableLabel(std::string_view name, int left, int top, std::string_view text) {
+constexpr ComponentEntry PayTableLabel(std::string_view name, int left, int top, std::string_view text) {
   return {.kind = Kind::Label, .name = name, .bounds = {left, top, 0, 13}, .caption = text,
           .font = kPayTableFont, .transparent = false, .color = clRed};
 }
 
-constexpr ComponentSpec Card(std::string_view name, int left, int top) {
+constexpr ComponentEntry Card(std::string_view name, int left, int top) {
   return {.kind = Kind::CardDeck, .name = name, .bounds = {left, top, 139, 194},
           .onClick = &TForm1::HoldButton1Click, .stretch = true, .value = cdJoker};
 }
 
-constexpr ComponentSpec HoldLabel(std::string_view name, int left) {
+constexpr ComponentEntry HoldLabel(std::string_view name, int left) {
   return {.kind = Kind::Label, .name = name, .bounds = {left, 194, 36, 19}, .caption = "Hold",
           .font = kHoldFont, .visible = false};
 }
 
-constexpr ComponentSpec ClearButtonImage(std::string_view name, int left, int top) {
+constexpr ComponentEntry ClearButtonImage(std::string_view name, int left, int top) {
   return {.kind = Kind::Image, .name = name, .bounds = {left, top, 24, 24}, .visible = false,
           .onClick = &TForm1::HoldButton1Click, .picture = "CLEARBUTTON"};
 }
 
-constexpr ComponentSpec HoldButton(std::string_view name, int left, int top, int tabOrder) {
+constexpr ComponentEntry HoldButton(std::string_view name, int left, int top, int tabOrder) {
   return {.kind = Kind::Button, .name = name, .bounds = {left, top, 9, 13}, .visible = false,
           .enabled = false, .onClick = &TForm1::HoldButton1Click, .tabOrder = tabOrder, .tabStop = false};
 }
 
-constexpr auto kComponents = std::to_array<ComponentSpec>({
+constexpr auto kComponents = std::to_array<ComponentEntry>({
     {.kind = Kind::Image, .name = "Image2", .bounds = {0, 0, 813, 607}, .enabled = false,
      .picture = "BACKGROUND", .stretch = true, .clientAligned = true},
     {.name = "HoldOrDraw", .bounds = {305, 424, 223, 37}, .caption = "Deal Cards -->",
@@ -123,6 +123,6 @@ constexpr auto kComponents = std::to_array<ComponentSpec>({
 
 }  // namespace
 
-std::span<const ComponentSpec> Components() { return kComponents; }
+std::span<const ComponentEntry> Components() { return kComponents; }
 
 }  // namespace layout

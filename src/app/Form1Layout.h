@@ -23,7 +23,7 @@ inline constexpr std::string_view kApplicationTitle = "http://www.brenvale.examp
 enum class Kind { Image, Label, Shape, CardDeck, Button, BitBtn };
 enum class TextAlign { Left, Right, Center };
 
-struct FontSpec {
+struct FontStyle {
   std::string_view name = "System";  // the form's font
   int height = 7;
   bool bold = false;
@@ -32,12 +32,12 @@ struct FontSpec {
 
 using Handler = void (TForm1::*)(TComponent& sender);
 
-struct ComponentSpec {
+struct ComponentEntry {
   Kind kind = Kind::Label;
   std::string_view name;
   Rect bounds;
   std::string_view caption;
-  FontSpec font;
+  FontStyle font;
   bool visible = true;
   bool enabled = true;
   Handler onClick = nullptr;
@@ -59,7 +59,7 @@ struct ComponentSpec {
 };
 
 // Every component of the window, in creation order.
-std::span<const ComponentSpec> Components();
+std::span<const ComponentEntry> Components();
 
 inline constexpr int kTimerInterval = 200;
 

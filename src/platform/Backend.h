@@ -20,14 +20,14 @@ class Backend {
   virtual ~Backend() = default;
 
   // --- Windows ---------------------------------------------------------------------------
-  struct WindowSpec {
+  struct WindowOptions {
     std::string title;
     Size clientSize;
     bool resizable = true;
   };
   // Opens a window with the given client size, centred on the screen (clamped at its top-left
   // corner when the screen is smaller), shown and given the keyboard focus.
-  virtual WindowId OpenWindow(const WindowSpec& spec) = 0;
+  virtual WindowId OpenWindow(const WindowOptions& options) = 0;
   virtual void CloseWindow(WindowId window) = 0;
   virtual void SetWindowTitle(WindowId window, std::string_view title) = 0;
   // Puts the `areas` of `frame` on the screen; `frame` is the whole client area.

@@ -76,14 +76,14 @@ std::vector<std::int16_t> DecodeWav(std::span<const std::uint8_t> bytes,
   if (bytes.size() > kMaxWavFileBytes || !IsUsable(device) || !IsCompleteRiffWave(bytes)) {
     return {};
   }
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec fileFormat{};
   Uint8* decoded = nullptr;
   Uint32 decodedBytes = 0;
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (source == nullptr || SDL_LoadWAV_RW(source, 1, &spec, &decoded, &decodedBytes) == nullptr) {
+  if (source == nullptr || SDL_LoadWAV_RW(source, 1, &fileFormat, &decoded, &decodedBytes) == nullptr) {
     return {};
   }
   const WavBuffer owned(decoded, &SDL_FreeWAV);
   if (decodedBytes > INT_MAX) return {};
-  return Convert({decoded, decodedBytes}, spec, device);
+  return Convert({decoded, decodedBytes}, fileFormat, device);
 }

@@ -52,8 +52,8 @@ void GameOnScreen::PressKey(const std::string& keysym, bool alt) {
 }
 
 Rect LayoutBounds(std::string_view component) {
-  for (const layout::ComponentSpec& spec : layout::Components())
-    if (spec.name == component) return spec.bounds;
+  for (const layout::ComponentEntry& entry : layout::Components())
+    if (entry.name == component) return entry.bounds;
   throw std::invalid_argument("no component " + std::string(component) + " in the layout");
 }
 

@@ -24,7 +24,7 @@ class FakeBackend : public Backend {
 
   explicit FakeBackend(std::optional<AudioFormat> device) : device_(device) {}
 
-  WindowId OpenWindow(const WindowSpec&) override { return 1; }
+  WindowId OpenWindow(const WindowOptions&) override { return 1; }
   void CloseWindow(WindowId) override {}
   void SetWindowTitle(WindowId, std::string_view) override {}
   void Present(WindowId, const Surface&, std::span<const Rect>) override {}
@@ -54,7 +54,7 @@ class FakeBackend : public Backend {
 
 constexpr Backend::AudioFormat kCdStereo{44100, 2};
 
-struct WavSpec {
+struct WavFormat {
   int bits = 16;
   int channels = 1;
   int rate = 44100;
@@ -67,25 +67,25 @@ void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
 
 // A PCM WAV holding a constant level per channel: +half scale on the first channel and
 // -half scale on the second, so format and channel mix-ups show in the converted samples.
-std::string MakeWav(const WavSpec& spec) {
-  const int blockAlign = spec.channels * spec.bits / 8;
-  const auto dataBytes = static_cast<std::uint32_t>(spec.frames * blockAlign);
+std::string MakeWav(const WavFormat& format) {
+  const int blockAlign = format.channels * format.bits / 8;
+  const auto dataBytes = static_cast<std::uint32_t>(format.frames * blockAlign);
   std::string wav = "RIFF";
   PutLittleEndian(wav, 36 + dataBytes, 4);
   wav += "WAVEfmt ";
   PutLittleEndian(wav, 16, 4);
   PutLittleEndian(wav, 1, 2);  // PCM
-  PutLittleEndian(wav, static_cast<std::uint32_t>(spec.channels), 2);
-  PutLittleEndian(wav, static_cast<std::uint32_t>(spec.rate), 4);
-  PutLittleEndian(wav, static_cast<std::uint32_t>(spec.rate * blockAlign), 4);
+  PutLittleEndian(wav, static_cast<std::uint32_t>(format.channels), 2);
+  PutLittleEndian(wav, static_cast<std::uint32_t>(format.rate), 4);
+  PutLittleEndian(wav, static_cast<std::uint32_t>(format.rate * blockAlign), 4);
   PutLittleEndian(wav, static_cast<std::uint32_t>(blockAlign), 2);
-  PutLittleEndian(wav, static_cast<std::uint32_t>(spec.bits), 2);
+  PutLittleEndian(wav, static_cast<std::uint32_t>(format.bits), 2);
   wav += "data";
   PutLittleEndian(wav, dataBytes, 4);
-  for (int frame = 0; frame < spec.frames; ++frame) {
-    for (int channel = 0; channel < spec.channels; ++channel) {
+  for (int frame = 0; frame < format.frames; ++frame) {
+    for (int channel = 0; channel < format.channels; ++channel) {
       const bool positive = channel == 0;
-      if (spec.bits == 8) {
+      if (format.bits == 8) {
         wav.push_back(static_cast<char>(positive ? 192 : 64));
       } else {
         PutLittleEndian(wav, positive ? 16384U : static_cast<std::uint16_t>(-16384), 2);
@@ -188,7 +188,7 @@ TEST_F(SoundPlayerTest, StandardSearchLooksInTheCurrentFolderAtPlayTime) {
 
 TEST_F(SoundPlayerTest, ConvertsEveryCommonPcmLayoutToTheDeviceFormat) {
   struct Case {
-    WavSpec wav;
+    WavFormat wav;
     Backend::AudioFormat device;
   };
   std::vector<Case> cases;

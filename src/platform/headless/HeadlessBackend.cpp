@@ -61,12 +61,12 @@ void HeadlessBackend::ClearRecords() {
   shellRequests_.clear();
 }
 
-WindowId HeadlessBackend::OpenWindow(const WindowSpec& spec) {
+WindowId HeadlessBackend::OpenWindow(const WindowOptions& options) {
   const WindowId id = nextWindow_++;
-  const Size size = spec.clientSize;
+  const Size size = options.clientSize;
   const Point topLeft{std::max((screen_.width - size.width) / 2, 0),
                       std::max((screen_.height - size.height) / 2, 0)};
-  windows_[id] = Window{id, spec.title, {topLeft.x, topLeft.y, size.width, size.height},
+  windows_[id] = Window{id, options.title, {topLeft.x, topLeft.y, size.width, size.height},
                         Surface(size.width, size.height), true};
   openOrder_.push_back(id);
   return id;

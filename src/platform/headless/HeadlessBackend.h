@@ -69,7 +69,7 @@ class HeadlessBackend : public Backend {
   void ClearRecords();
 
   // --- Backend ---------------------------------------------------------------------------
-  WindowId OpenWindow(const WindowSpec& spec) override;
+  WindowId OpenWindow(const WindowOptions& options) override;
   void CloseWindow(WindowId window) override;
   void SetWindowTitle(WindowId window, std::string_view title) override;
   void Present(WindowId window, const Surface& frame, std::span<const Rect> areas) override;

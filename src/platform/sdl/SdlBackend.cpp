@@ -76,8 +76,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
   return std::unique_ptr<SdlBackend>(new SdlBackend());
 }
 
-WindowId SdlBackend::OpenWindow(const WindowSpec& spec) {
-  auto window = SdlWindow::Open(spec);
+WindowId SdlBackend::OpenWindow(const WindowOptions& options) {
+  auto window = SdlWindow::Open(options);
   if (!window) return 0;
   const WindowId id = window->Id();
   windows_.push_back(std::move(window));

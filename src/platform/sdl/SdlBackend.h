@@ -17,7 +17,7 @@ class SdlBackend final : public Backend {
   // Nothing, with a one-line reason in `error`, when no display can be opened.
   static std::unique_ptr<SdlBackend> Create(std::string& error);
 
-  WindowId OpenWindow(const WindowSpec& spec) override;
+  WindowId OpenWindow(const WindowOptions& options) override;
   void CloseWindow(WindowId window) override;
   void SetWindowTitle(WindowId window, std::string_view title) override;
   void Present(WindowId window, const Surface& frame, std::span<const Rect> areas) override;

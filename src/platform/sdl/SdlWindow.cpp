@@ -39,12 +39,12 @@ void CopyArea(const Surface& frame, const Rect& area, SDL_Surface& target) {
 
 void SdlWindow::Destroy::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const Backend::WindowSpec& spec) {
-  const Point position = CentredPosition(spec.clientSize);
+std::unique_ptr<SdlWindow> SdlWindow::Open(const Backend::WindowOptions& options) {
+  const Point position = CentredPosition(options.clientSize);
   Uint32 flags = SDL_WINDOW_SHOWN;
-  if (spec.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  SDL_Window* window = SDL_CreateWindow(spec.title.c_str(), position.x, position.y,
-                                        spec.clientSize.width, spec.clientSize.height, flags);
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), position.x, position.y,
+                                        options.clientSize.width, options.clientSize.height, flags);
   if (window == nullptr) return nullptr;
   SDL_RaiseWindow(window);
   return std::unique_ptr<SdlWindow>(new SdlWindow(window));

@@ -13,7 +13,7 @@ struct SDL_Window;
 class SdlWindow {
  public:
   // Nothing when SDL cannot create the window.
-  static std::unique_ptr<SdlWindow> Open(const Backend::WindowSpec& spec);
+  static std::unique_ptr<SdlWindow> Open(const Backend::WindowOptions& options);
 
   WindowId Id() const;
   void SetTitle(std::string_view title);
