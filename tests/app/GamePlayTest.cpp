@@ -177,4 +177,20 @@ TEST_F(GamePlayTest, InputDuringAWaitingSoundIsHandledAfterwardsInOrder) {
   EXPECT_EQ(Named<TButton>("DealOrDraw").Caption(), "&Deal") << "deal, draw, deal, draw";
 }
 
+TEST_F(GamePlayTest, ClicksQueuedDuringTheDealsSoundsAreHandledAfterTheDealOnce) {
+  backend.PressKey(Key::Return);             // deal: five waiting card sounds
+  backend.Click(CentreOf("CardDeck2"));      // made while the cards were still coming
+  backend.Click(CentreOf("CardDeck4"));
+  backend.PressKey(Key::Character, 'd');     // and the draw
+  application.ProcessFor(Milliseconds{0});
+
+  EXPECT_TRUE(Held(2));
+  EXPECT_TRUE(Held(4));
+  EXPECT_FALSE(Held(1));
+  EXPECT_EQ(std::ranges::count(backend.Sounds(), "HOLD.WAV", &HeadlessBackend::PlayedSound::name), 2);
+  EXPECT_EQ(std::ranges::count(backend.Sounds(), "CARD.WAV", &HeadlessBackend::PlayedSound::name), 5 + 3)
+      << "the draw replaced the three cards not held";
+  EXPECT_EQ(Named<TButton>("DealOrDraw").Caption(), "&Deal");
+}
+
 }  // namespace
