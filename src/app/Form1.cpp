@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "app/Form1Layout.h"
@@ -70,7 +71,6 @@ TControl& CreateComponent(TForm1& form, const layout::ComponentEntry& entry) {
   switch (entry.kind) {
     case layout::Kind::Image: {
       auto& image = form.Add<TImage>(name);
-      image.SetBounds(entry.bounds);
       SetUpImage(image, entry);
       return image;
     }
