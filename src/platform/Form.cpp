@@ -18,7 +18,8 @@ Point RelativeTo(const Rect& shown, Point position) {
 
 }  // namespace
 
-TForm::TForm(TApplication& application) : application_(application) {
+TForm::TForm(TApplication& application)
+    : application_(application), frame_(clientSize_.width, clientSize_.height, color_) {
   scrollBars_.Layout(clientSize_, {});
 }
 
@@ -53,7 +54,6 @@ Rect TForm::ShownBounds(const TControl& control) const {
 void TForm::Show() {
   if (window_ != 0) return;
   window_ = application_.GetBackend().OpenWindow({caption_, clientSize_, resizable_});
-  frame_ = Surface(clientSize_.width, clientSize_.height, color_);
   if (activeControl_ == nullptr) MoveFocus(true);
   Invalidate();
   Update();
@@ -122,15 +122,22 @@ std::vector<TControl*> TForm::Controls() const {
   return controls;
 }
 
+std::vector<TWinControl*> TForm::WinControls() const {
+  std::vector<TWinControl*> controls;
+  for (const auto& component : Components()) {
+    if (auto* control = dynamic_cast<TWinControl*>(component.get())) controls.push_back(control);
+  }
+  return controls;
+}
+
 void TForm::SetActiveControl(TWinControl* control) {
   if (control == activeControl_) return;
   if (activeControl_ != nullptr) activeControl_->Invalidate();
   activeControl_ = control;
   if (activeControl_ != nullptr) activeControl_->Invalidate();
   // The default control shows whether it would take Enter, which depends on the focus.
-  for (TControl* other : Controls()) {
-    auto* windowed = dynamic_cast<TWinControl*>(other);
-    if (windowed != nullptr && windowed->IsDefault()) windowed->Invalidate();
+  for (TWinControl* other : WinControls()) {
+    if (other->IsDefault()) other->Invalidate();
   }
 }
 
@@ -268,10 +275,9 @@ void TForm::HandleKey(const Event& event) {
     return;
   }
   if (event.key == Key::Return) {
-    for (TControl* control : Controls()) {
-      auto* windowed = dynamic_cast<TWinControl*>(control);
-      if (windowed != nullptr && windowed->IsDefault() && windowed->CanFocus()) {
-        windowed->Click();
+    for (TWinControl* control : WinControls()) {
+      if (control->IsDefault() && control->CanFocus()) {
+        control->Click();
         return;
       }
     }
@@ -279,10 +285,9 @@ void TForm::HandleKey(const Event& event) {
 }
 
 bool TForm::PressAccelerator(char letter) {
-  for (TControl* control : Controls()) {
-    auto* windowed = dynamic_cast<TWinControl*>(control);
-    if (windowed != nullptr && windowed->CanFocus() && windowed->IsAccelerator(letter)) {
-      windowed->Click();
+  for (TWinControl* control : WinControls()) {
+    if (control->CanFocus() && control->IsAccelerator(letter)) {
+      control->Click();
       return true;
     }
   }
@@ -290,11 +295,8 @@ bool TForm::PressAccelerator(char letter) {
 }
 
 void TForm::MoveFocus(bool forward) {
-  std::vector<TWinControl*> stops;
-  for (TControl* control : Controls()) {
-    auto* windowed = dynamic_cast<TWinControl*>(control);
-    if (windowed != nullptr && windowed->CanFocus() && windowed->TabStop()) stops.push_back(windowed);
-  }
+  std::vector<TWinControl*> stops = WinControls();
+  std::erase_if(stops, [](const TWinControl* control) { return !control->CanFocus() || !control->TabStop(); });
   if (stops.empty()) return;
   std::ranges::stable_sort(stops, {}, &TWinControl::TabOrder);
   const auto current = std::ranges::find(stops, activeControl_);

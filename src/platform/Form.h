@@ -71,6 +71,8 @@ class TForm : public TComponent {
 
   // The controls of this form in creation order.
   std::vector<TControl*> Controls() const;
+  // The windowed controls of this form in creation order.
+  std::vector<TWinControl*> WinControls() const;
 
   TWinControl* ActiveControl() const { return activeControl_; }
   void SetActiveControl(TWinControl* control);
