@@ -6,6 +6,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/Component.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -20,12 +22,6 @@ bool IsRegularFile(const fs::path& path) {
   return fs::is_regular_file(path, error);
 }
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, {}, AsciiLower, AsciiLower);
-}
-
 // The alphabetically first file whose name matches ignoring case, so that the choice does
 // not depend on the order the directory happens to list its entries in.
 std::optional<fs::path> FindIgnoringCase(const fs::path& folder, std::string_view name) {
@@ -33,7 +29,7 @@ std::optional<fs::path> FindIgnoringCase(const fs::path& folder, std::string_vie
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const fs::path& candidate = it->path();
-    if (EqualIgnoringCase(candidate.filename().native(), name) && IsRegularFile(candidate) &&
+    if (SameName(candidate.filename().native(), name) && IsRegularFile(candidate) &&
         (!best || candidate < *best)) {
       best = candidate;
     }
