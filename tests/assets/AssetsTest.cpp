@@ -2,8 +2,6 @@
 // reproduces them byte for byte.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -14,6 +12,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -175,8 +175,8 @@ std::vector<fs::path> filesBelow(const fs::path& root) {
 }
 
 TEST(AssetGenerator, ReproducesTheCommittedAssetsByteForByte) {
-  const fs::path output = fs::temp_directory_path() / ("drawpoker-assets-" + std::to_string(::getpid()));
-  fs::remove_all(output);
+  const TemporaryFolder temporary;
+  const fs::path output = temporary.Path() / "assets";
   const std::string command = std::string("\"") + DRAWPOKER_ASSETGEN + "\" \"" + output.string() + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
@@ -184,7 +184,6 @@ TEST(AssetGenerator, ReproducesTheCommittedAssetsByteForByte) {
   EXPECT_EQ(filesBelow(output), committed);
   for (const fs::path& file : committed)
     EXPECT_TRUE(readBytes(output / file) == readBytes(assetsDir / file)) << file << " differs; run the assets target";
-  fs::remove_all(output);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -22,7 +23,6 @@ namespace {
 class PosixShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("posix_shell_test_" + std::to_string(getpid()));
     fs::create_directories(root_ / "bin");
     fs::create_directories(root_ / "work dir");
     record_ = root_ / "record";
@@ -32,7 +32,6 @@ class PosixShellTest : public ::testing::Test {
                           << "' '" << record_.string() << "'\n";
     fs::permissions(opener, fs::perms::owner_all);
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   // The stand-in's record, once it has finished writing it (it renames it into place).
   std::string WaitForRecord() const {
@@ -43,7 +42,8 @@ class PosixShellTest : public ::testing::Test {
     return text.str();
   }
 
-  fs::path root_;
+  TemporaryFolder temporary_;
+  const fs::path root_ = temporary_.Path();
   fs::path record_;
 };
 

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/WavFile.h"
+#include "support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -102,22 +102,13 @@ void WriteFile(const fs::path& path, const std::string& content) {
 // A fresh folder per test, removed afterwards.
 class SoundPlayerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "soundplayer-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-
   fs::path Folder(const std::string& name) {
     fs::create_directories(root_ / name);
     return root_ / name;
   }
 
-  fs::path root_;
+  TemporaryFolder temporary_;
+  const fs::path root_ = temporary_.Path();
 };
 
 TEST_F(SoundPlayerTest, FoldersAreSearchedInOrderExactNameFirstInEachFolder) {
