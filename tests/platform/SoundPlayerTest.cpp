@@ -299,6 +299,43 @@ TEST_F(SoundPlayerTest, ASoundResampledBeyondTheSampleLimitIsSilent) {
                   .empty());
 }
 
+TEST_F(SoundPlayerTest, OnlyRealAudioRatesArePlayed) {
+  struct Case {
+    std::uint32_t rate;
+    bool plays;
+  };
+  // 4,194,280 Hz made SDL's converter ask calloc for a negative size; 1 Hz made 4 s of a card.
+  const std::vector<Case> cases = {{0, false},       {1, false},         {3999, false},
+                                   {4000, true},     {384000, true},     {384001, false},
+                                   {4194280, false}, {0xFFFFFFFF, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rate);
+    std::string rate;
+    PutLittleEndian(rate, c.rate, 4);
+    std::string wav = MakeWav({8, 1, 8000, 9});  // 53 bytes, as the fuzzer's find
+    wav.replace(24, 4, rate);
+    const std::vector<std::int16_t> samples = DecodeWav(
+        {reinterpret_cast<const std::uint8_t*>(wav.data()), wav.size()}, kCdStereo);
+    EXPECT_EQ(!samples.empty(), c.plays);
+  }
+}
+
+// Every input the fuzzer has kept, its crashes included, decodes to whole frames or nothing.
+TEST_F(SoundPlayerTest, TheFuzzCorpusDecodesWithoutFault) {
+  int files = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(WAV_FUZZ_CORPUS)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    for (const Backend::AudioFormat device : {kCdStereo, Backend::AudioFormat{22050, 1}}) {
+      const std::vector<std::int16_t> samples = DecodeWav(bytes, device);
+      EXPECT_EQ(samples.size() % static_cast<std::size_t>(device.channels), 0U);
+    }
+    ++files;
+  }
+  EXPECT_GT(files, 0);
+}
+
 TEST_F(SoundPlayerTest, WithoutAnAudioDeviceEveryCueIsSilentAndTheDeviceIsAskedForOnce) {
   WriteFile(Folder("data") / "CARD.WAV", MakeWav({}));
   FakeBackend backend(std::nullopt);
