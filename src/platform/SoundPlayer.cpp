@@ -8,10 +8,11 @@ TSoundPlayer::TSoundPlayer(Backend& backend, DataFiles files)
     : backend_(backend), files_(std::move(files)) {}
 
 void TSoundPlayer::Play(std::string_view fileName, bool wait) {
+  if (ending_) return;
   const std::vector<std::int16_t> samples = Load(fileName);
   if (samples.empty()) return;
   backend_.PlayAudio(fileName, samples);
-  if (wait) backend_.WaitForAudio();
+  if (wait) ending_ = !backend_.WaitForAudio();
 }
 
 std::optional<Backend::AudioFormat> TSoundPlayer::Device() {

@@ -17,7 +17,9 @@ class TSoundPlayer {
   explicit TSoundPlayer(Backend& backend, DataFiles files = DataFiles::Standard());
 
   // Starts the sound; with `wait` returns only when it has been heard to its end, and at
-  // once when nothing could be played.
+  // once when nothing could be played. Once a wait has been cut short by a request to end the
+  // program, nothing more is played: the handler that is dealing finishes at once, and the
+  // loop then ends the program.
   void Play(std::string_view fileName, bool wait);
 
  private:
@@ -30,4 +32,5 @@ class TSoundPlayer {
   DataFiles files_;
   bool deviceOpened_ = false;
   std::optional<Backend::AudioFormat> device_;
+  bool ending_ = false;
 };
