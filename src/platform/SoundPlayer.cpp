@@ -8,11 +8,15 @@ TSoundPlayer::TSoundPlayer(Backend& backend, DataFiles files)
     : backend_(backend), files_(std::move(files)) {}
 
 void TSoundPlayer::Play(std::string_view fileName, bool wait) {
-  if (ending_) return;
-  const std::vector<std::int16_t> samples = Load(fileName);
-  if (samples.empty()) return;
-  backend_.PlayAudio(fileName, samples);
+  if (ending_ || !Start(fileName)) return;
   if (wait) ending_ = !backend_.WaitForAudio();
+}
+
+bool TSoundPlayer::Start(std::string_view fileName) {
+  const std::vector<std::int16_t> samples = Load(fileName);
+  if (samples.empty()) return false;
+  backend_.PlayAudio(fileName, samples);
+  return true;
 }
 
 std::optional<Backend::AudioFormat> TSoundPlayer::Device() {

@@ -23,6 +23,9 @@ class TSoundPlayer {
   void Play(std::string_view fileName, bool wait);
 
  private:
+  // Starts the file playing; false when there is nothing to play. Its samples are freed before
+  // any wait (the back end keeps its own copy): freeing tens of megabytes takes milliseconds.
+  bool Start(std::string_view fileName);
   // The device format; the device is opened at the first cue, and a failure is final.
   std::optional<Backend::AudioFormat> Device();
   // The file's samples in the device format; empty when there is nothing to play.

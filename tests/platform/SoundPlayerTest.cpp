@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -118,6 +119,39 @@ TEST_F(SoundPlayerTest, FoldersAreSearchedInOrderExactNameFirstInEachFolder) {
     const std::optional<fs::path> found = files.Find("CARD.WAV");
     EXPECT_EQ(found ? found->lexically_relative(root_).string() : "", c.expected);
   }
+}
+
+// A folder's listing serves the look-ups ignoring case until the folder changes. A file added
+// with the folder's time put back shows whether the listing was read again.
+TEST_F(SoundPlayerTest, AFoldersListingIsReadAgainOnlyWhenTheFolderChanges) {
+  const fs::path folder = Folder("cwd");
+  const DataFiles files({folder});
+  const auto found = [&] {
+    const std::optional<fs::path> path = files.Find("CARD.WAV");
+    return path ? path->filename().string() : "";
+  };
+  const auto addKeepingTheFoldersTime = [&](const char* name) {
+    const fs::file_time_type time = fs::last_write_time(folder);
+    WriteFile(folder / name, "x");
+    fs::last_write_time(folder, time);
+  };
+  WriteFile(folder / "card.wav", "x");
+  const fs::file_time_type anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(folder, anHourAgo);
+  EXPECT_EQ(found(), "card.wav");
+
+  addKeepingTheFoldersTime("Card.wav");  // sorts first, but the folder looks unchanged
+  EXPECT_EQ(found(), "card.wav") << "the listing was read again";
+
+  fs::last_write_time(folder, anHourAgo + std::chrono::seconds(1));
+  EXPECT_EQ(found(), "Card.wav") << "the folder changed";
+
+  // Changed just now: a change within the same tick of the file system's clock would not move
+  // the folder's time, so the listing is not trusted yet.
+  fs::remove(folder / "Card.wav");
+  EXPECT_EQ(found(), "card.wav");
+  addKeepingTheFoldersTime("CArd.wav");
+  EXPECT_EQ(found(), "CArd.wav");
 }
 
 TEST_F(SoundPlayerTest, NamesWithAFolderPartAreNotLookedUp) {
