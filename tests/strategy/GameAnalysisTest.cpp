@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string_view>
@@ -35,6 +36,8 @@ struct Published {
   Pays pays;  // per coin
   double percent;
 };
+
+void PrintTo(const Published& table, std::ostream* out) { *out << table.name; }
 
 class PublishedReturn : public ::testing::TestWithParam<Published> {};
 
