@@ -32,14 +32,12 @@ SubsetCounts::SubsetCounts() {
   ForEachFiveCardHand([this](const Hand& hand) {
     const auto rung = static_cast<std::size_t>(FinalKind(hand));
     if (rung >= kPayingRungCount) return;
-    // The hand's codes increase, so each subset's cards are in colex order as listed.
-    constexpr unsigned kWholeHand = (1u << kHandSize) - 1;
-    for (unsigned subset = 0; subset < kWholeHand; ++subset) {
-      std::int64_t rank = 0;
-      int size = 0;
-      for (int i = 0; i < kHandSize; ++i)
-        if ((subset >> i) & 1u) rank += Choose(hand[static_cast<std::size_t>(i)] - 1, ++size);
-      ++bySize_[static_cast<std::size_t>(size)][static_cast<std::size_t>(rank)][rung];
-    }
+    // The hand's codes increase, so its card indices decrease.
+    std::array<int, kHandSize> decreasing{};
+    for (std::size_t i = 0; i < decreasing.size(); ++i) decreasing[i] = CardIndex(hand[i]);
+    const auto ranks = SubsetRanks(decreasing);
+    for (unsigned subset = 0; subset + 1 < ranks.size(); ++subset)
+      ++bySize_[static_cast<std::size_t>(kSubsetSize[subset])]
+               [static_cast<std::size_t>(ranks[subset])][rung];
   });
 }
