@@ -10,10 +10,13 @@
 
 namespace {
 
+// Every core the machine has.
+int Threads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+
 GameRun RunGame(const PayChoice& table) {
   const auto start = std::chrono::steady_clock::now();
-  const int threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-  const StrategyEngine engine(table.pays);
+  const int threads = Threads();
+  const StrategyEngine engine(table.pays, threads);
   GameRun run{AnalyseGame(engine, table.bet, threads), 0, threads};
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return run;
@@ -35,7 +38,7 @@ int RunAnalyser(std::span<const std::string_view> arguments, std::ostream& out,
       out << kUsage;
       break;
     case Request::Command::AnalyseHand: {
-      const RankedHolds holds = StrategyEngine(request.table.pays).Analyse(request.dealt);
+      const RankedHolds holds = StrategyEngine(request.table.pays, Threads()).Analyse(request.dealt);
       request.json ? WriteHandJson(out, request, holds) : WriteHandText(out, request, holds);
       break;
     }

@@ -15,7 +15,7 @@ constexpr const char* kRungKeys[kHandKindCount] = {
 json Cards(const Hand& dealt, HoldMask kept) {
   json cards = json::array();
   for (std::size_t position = 0; position < dealt.size(); ++position)
-    if ((kept >> position) & 1u) cards.push_back(CardText(dealt[position]));
+    if (Keeps(kept, position)) cards.push_back(CardText(dealt[position]));
   return cards;
 }
 

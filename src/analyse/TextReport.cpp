@@ -38,7 +38,7 @@ std::string TableText(const PayChoice& table) {
 std::string HoldText(const Hand& dealt, HoldMask hold) {
   std::string text;
   for (std::size_t position = 0; position < dealt.size(); ++position) {
-    text += ((hold >> position) & 1u) ? CardText(dealt[position]) : "--";
+    text += Keeps(hold, position) ? CardText(dealt[position]) : "--";
     if (position + 1 < dealt.size()) text += ' ';
   }
   return text;

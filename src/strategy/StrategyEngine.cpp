@@ -129,9 +129,9 @@ int CompareValue(const HoldValue& a, const HoldValue& b) {
   return (left > right) - (left < right);
 }
 
-StrategyEngine::StrategyEngine(const Pays& pays) {
+StrategyEngine::StrategyEngine(const Pays& pays, int threads) {
   CheckPays(pays);
-  tables_ = std::make_unique<const Tables>(Tables{pays, SubsetCounts()});
+  tables_ = std::make_unique<const Tables>(Tables{pays, SubsetCounts(threads)});
 }
 
 StrategyEngine::~StrategyEngine() = default;
