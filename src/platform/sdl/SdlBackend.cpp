@@ -77,7 +77,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
 }
 
 WindowId SdlBackend::OpenWindow(const WindowOptions& options) {
-  auto window = SdlWindow::Open(options);
+  auto window = SdlWindow::Open(options, Find(options.beside));
   if (!window) return 0;
   const WindowId id = window->Id();
   windows_.push_back(std::move(window));
