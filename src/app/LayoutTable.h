@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "cards/CardCodes.h"
-#include "cards/CardDeck.h"
+#include "app/CardDeck.h"
 #include "platform/BitBtn.h"
 #include "platform/Bitmap.h"
 #include "platform/Button.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -59,12 +60,13 @@ class GameProgramTest : public testing::Test {
 
   void SetUp() override { ASSERT_FALSE(server_->Display().empty()) << "Xvfb did not start"; }
 
-  // Starts the game; no audio device unless the options name a driver.
+  // Starts the game; no audio device unless the options name a driver. Without its window
+  // the test ends at once: every later step would act on nothing.
   GameOnScreen& Start(ChildProcess::Options options = {}) {
     if (options.program.empty()) options.program = DRAWPOKER_PROGRAM;
     options.environment.try_emplace("SDL_AUDIODRIVER", "no-such-driver");
     game_ = std::make_unique<GameOnScreen>(server_->Display(), std::move(options));
-    EXPECT_TRUE(game_->WaitForWindow()) << "the window did not appear";
+    if (!game_->WaitForWindow()) throw std::runtime_error("the window did not appear");
     return *game_;
   }
 

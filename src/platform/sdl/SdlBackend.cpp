@@ -51,6 +51,9 @@ void SetStartupHints(const std::string& drivers) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // Every window's close button is reported on its own; SDL_QUIT then only means a signal.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // SDL's X11 code drops a left press that arrives within 10 ms of the window taking the
+  // focus; under a click-to-focus window manager that is the player's first click.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
 int ClampedMilliseconds(Milliseconds duration) {
