@@ -54,9 +54,13 @@ Rect TForm::ShownBounds(const TControl& control) const {
   return control.BoundsRect().Offset(-offset.x, -offset.y);
 }
 
-void TForm::Show() {
+void TForm::Show() { Open(0); }
+
+void TForm::ShowBeside(const TForm& neighbour) { Open(neighbour.Window()); }
+
+void TForm::Open(WindowId beside) {
   if (window_ != 0) return;
-  window_ = application_.GetBackend().OpenWindow({caption_, clientSize_, resizable_});
+  window_ = application_.GetBackend().OpenWindow({caption_, clientSize_, resizable_, beside});
   if (activeControl_ == nullptr) MoveFocus(true);
   Invalidate();
   Update();
@@ -68,6 +72,7 @@ void TForm::Close() {
   window_ = 0;
   dirty_.clear();
   application_.FormClosed(*this);
+  if (onClose) onClose(*this);
 }
 
 void TForm::Invalidate(const Rect& area) {
@@ -286,6 +291,7 @@ Size TForm::ControlsExtent() const {
 }
 
 void TForm::HandleKey(const Event& event) {
+  if (onKeyPreview && onKeyPreview(event)) return;
   if (event.key == Key::Tab) {
     MoveFocus(!event.modifiers.shift);
     return;

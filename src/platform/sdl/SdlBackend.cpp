@@ -111,7 +111,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
 }
 
 WindowId SdlBackend::OpenWindow(const WindowOptions& options) {
-  auto window = SdlWindow::Open(options);
+  auto window = SdlWindow::Open(options, Find(options.beside));
   if (!window) return 0;
   const WindowId id = window->Id();
   if (!applicationTitle_.empty()) window->SetIconName(applicationTitle_);
