@@ -3,10 +3,14 @@
 # Usage: scripts/deps.sh play|test
 set -euo pipefail
 
-build_packages=(g++ cmake pkg-config libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev)
+# Installed without Recommends, so every tool is named: make is only a Recommends of cmake.
+build_packages=(g++ make cmake pkg-config libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
+                nlohmann-json3-dev)
 run_packages=(fonts-liberation2 fonts-dejavu-core xdg-utils)
-test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-               xvfb xdotool x11-utils imagemagick libxtst-dev
+# clang's sanitizer runtime comes with the unversioned libclang-rt-dev, which follows the
+# unversioned clang to whichever version the release makes the default.
+test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev
+               xvfb xdotool x11-utils imagemagick libxtst-dev openbox
                desktop-file-utils appstream)
 
 case "${1:-}" in
@@ -28,10 +32,13 @@ elif command -v sudo >/dev/null 2>&1; then
   as_root=(sudo)
 else
   echo "Missing packages: ${missing[*]}" >&2
-  echo "Install them as root (apt-get install ${missing[*]}) and run this again." >&2
+  echo "Install them as root and run this again:" >&2
+  echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
   exit 1
 fi
 
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# sudo resets the environment, so the variable is passed on through env.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"

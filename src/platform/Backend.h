@@ -24,15 +24,20 @@ class Backend {
     std::string title;
     Size clientSize;
     bool resizable = true;
+    // An open window to stand beside, or 0 to be centred.
+    WindowId beside = 0;
   };
-  // Opens a window with the given client size, centred on the screen (clamped at its top-left
-  // corner when the screen is smaller), shown and given the keyboard focus.
+  // Opens a window with the given client size, shown and given the keyboard focus. It is
+  // centred on the screen (clamped at its top-left corner when the screen is smaller), or,
+  // beside another window, level with its top and just right of its frame when the screen
+  // has room there, else against the screen's right edge.
   virtual WindowId OpenWindow(const WindowOptions& options) = 0;
   virtual void CloseWindow(WindowId window) = 0;
   virtual void SetWindowTitle(WindowId window, std::string_view title) = 0;
   // Puts the `areas` of `frame` on the screen; `frame` is the whole client area.
   virtual void Present(WindowId window, const Surface& frame, std::span<const Rect> areas) = 0;
-  // The name the desktop shows for the running program.
+  // The name the desktop shows for the running program: every window's icon name (shown
+  // while the window is iconified; its caption stays) and the name of its audio stream.
   virtual void SetApplicationTitle(std::string_view title) = 0;
 
   // --- Events and time -------------------------------------------------------------------

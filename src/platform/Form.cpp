@@ -16,10 +16,12 @@ Point RelativeTo(const Rect& shown, Point position) {
   return {position.x - shown.left, position.y - shown.top};
 }
 
+unsigned ButtonBit(MouseButton button) { return 1U << static_cast<unsigned>(button); }
+
 }  // namespace
 
 TForm::TForm(TApplication& application)
-    : application_(application), frame_(clientSize_.width, clientSize_.height, color_) {
+    : application_(application), frame_(Surface::Unfilled(clientSize_.width, clientSize_.height)) {
   scrollBars_.Layout(clientSize_, {});
 }
 
@@ -39,7 +41,8 @@ void TForm::SetColor(TColor color) {
 
 void TForm::SetClientSize(Size size) {
   clientSize_ = size;
-  frame_ = Surface(size.width, size.height, color_);
+  // Left unfilled: the whole client area is painted before the frame is presented.
+  frame_ = Surface::Unfilled(size.width, size.height);
   scrollBars_.Layout(clientSize_, ControlsExtent());
   AlignControls();
   Invalidate();
@@ -51,9 +54,13 @@ Rect TForm::ShownBounds(const TControl& control) const {
   return control.BoundsRect().Offset(-offset.x, -offset.y);
 }
 
-void TForm::Show() {
+void TForm::Show() { Open(0); }
+
+void TForm::ShowBeside(const TForm& neighbour) { Open(neighbour.Window()); }
+
+void TForm::Open(WindowId beside) {
   if (window_ != 0) return;
-  window_ = application_.GetBackend().OpenWindow({caption_, clientSize_, resizable_});
+  window_ = application_.GetBackend().OpenWindow({caption_, clientSize_, resizable_, beside});
   if (activeControl_ == nullptr) MoveFocus(true);
   Invalidate();
   Update();
@@ -65,6 +72,7 @@ void TForm::Close() {
   window_ = 0;
   dirty_.clear();
   application_.FormClosed(*this);
+  if (onClose) onClose(*this);
 }
 
 void TForm::Invalidate(const Rect& area) {
@@ -171,6 +179,14 @@ TControl* TForm::ControlAt(Point position) const {
 }
 
 void TForm::HandleMouseDown(const Event& event) {
+  const unsigned button = ButtonBit(event.button);
+  if ((heldButtons_ & button) != 0) EndCapture();  // the release of this button never came
+  if (captured_ != nullptr) {
+    heldButtons_ |= button;
+    lastPressed_ = nullptr;
+    SendMouse(*captured_, event, false);
+    return;
+  }
   if (HandleScrollBarMouse(event)) {
     lastPressed_ = nullptr;
     return;
@@ -188,26 +204,38 @@ void TForm::HandleMouseDown(const Event& event) {
     windowed->SetFocus();
   }
   captured_ = target;
-  target->HandleMouse({MouseInput::Kind::Down, event.button, RelativeTo(ShownBounds(*target), event.position),
-                       doubleClick, true});
+  heldButtons_ = button;
+  SendMouse(*target, event, doubleClick);
 }
 
 void TForm::HandleMouseUp(const Event& event) {
   if (HandleScrollBarMouse(event)) return;
-  TControl* target = std::exchange(captured_, nullptr);
+  TControl* target = captured_;
   if (target == nullptr) return;
-  const Rect shown = ShownBounds(*target);
-  const bool inside = target->Visible() && shown.Contains(event.position);
-  target->HandleMouse({MouseInput::Kind::Up, event.button, RelativeTo(shown, event.position), false, inside});
+  heldButtons_ &= ~ButtonBit(event.button);
+  // Released before the control hears of it: a click handler may run a loop of its own.
+  if (heldButtons_ == 0) EndCapture();
+  SendMouse(*target, event, false);
 }
 
 void TForm::HandleMouseMove(const Event& event) {
   if (HandleScrollBarMouse(event)) return;
   TControl* target = captured_ != nullptr ? captured_ : ControlAt(event.position);
-  if (target == nullptr) return;
-  const Rect shown = ShownBounds(*target);
-  const bool inside = shown.Contains(event.position);
-  target->HandleMouse({MouseInput::Kind::Move, event.button, RelativeTo(shown, event.position), false, inside});
+  if (target != nullptr) SendMouse(*target, event, false);
+}
+
+void TForm::SendMouse(TControl& target, const Event& event, bool doubleClick) {
+  const MouseInput::Kind kind = event.kind == Event::Kind::MouseDown ? MouseInput::Kind::Down
+                                : event.kind == Event::Kind::MouseUp ? MouseInput::Kind::Up
+                                                                     : MouseInput::Kind::Move;
+  const Rect shown = ShownBounds(target);
+  const bool inside = target.Visible() && shown.Contains(event.position);
+  target.HandleMouse({kind, event.button, RelativeTo(shown, event.position), doubleClick, inside});
+}
+
+void TForm::EndCapture() {
+  captured_ = nullptr;
+  heldButtons_ = 0;
 }
 
 // The bars take a press on them and every mouse event while they hold the button.
@@ -263,6 +291,7 @@ Size TForm::ControlsExtent() const {
 }
 
 void TForm::HandleKey(const Event& event) {
+  if (onKeyPreview && onKeyPreview(event)) return;
   if (event.key == Key::Tab) {
     MoveFocus(!event.modifiers.shift);
     return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,10 +24,9 @@ class TWinControl;
 // each clipped to its bounds) and presents those areas. The application's loop calls Update
 // when it is idle; a control may call it to be on the screen at once.
 //
-// Input: a mouse press goes to the topmost visible, enabled control under the pointer
-// (windowed controls first, then graphic controls in reverse creation order); the release
-// goes to the control that took the press. Keys go to the focused control, then to the
-// control whose accelerator they are, then Enter to the default control.
+// Input: the mouse as the table above TControl::HandleMouse says (Control.h). Keys go to the
+// focused control, then to the control whose accelerator they are, then Enter to the default
+// control.
 //
 // Scrolling: when the visible controls that are not client-aligned extend beyond the client
 // area, the form shows scroll bars of its own, which move those controls as they are painted
@@ -59,6 +59,8 @@ class TForm : public TComponent {
 
   // Opens the window, centred on the screen, and paints it.
   void Show();
+  // Opens the window beside the shown `neighbour` (see Backend::OpenWindow) and paints it.
+  void ShowBeside(const TForm& neighbour);
   // Closes the window; closing the main form ends the application's loop.
   void Close();
   bool Showing() const { return window_ != 0; }
@@ -82,10 +84,19 @@ class TForm : public TComponent {
 
   const Surface& Frame() const { return frame_; }
 
+  // Sees every key before the focused control does (the form's key preview); returns true
+  // when it used the key, which then goes no further.
+  std::function<bool(const Event& key)> onKeyPreview;
+  // Called after the window has closed, whoever closed it.
+  std::function<void(TForm& sender)> onClose;
+
  private:
+  void Open(WindowId beside);
   void HandleMouseDown(const Event& event);
   void HandleMouseUp(const Event& event);
   void HandleMouseMove(const Event& event);
+  void SendMouse(TControl& target, const Event& event, bool doubleClick);
+  void EndCapture();
   void HandleWheel(const Event& event);
   bool HandleScrollBarMouse(const Event& event);
   void ScrollBarsChanged(bool scrolled);
@@ -111,8 +122,10 @@ class TForm : public TComponent {
   std::vector<Rect> dirty_;
   TWinControl* activeControl_ = nullptr;
 
-  // Mouse state: the control that took the last press, and what a double click needs.
+  // Mouse state: the control that holds the mouse and the buttons held since it took it (one
+  // bit a MouseButton), and what a double click needs.
   TControl* captured_ = nullptr;
+  unsigned heldButtons_ = 0;
   TControl* lastPressed_ = nullptr;
   std::optional<Milliseconds> lastPressTime_;
 };

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "app/CardDeck.h"
 #include "app/Form1.h"
-#include "cards/CardDeck.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -23,10 +24,11 @@ class Form1Fixture : public testing::Test {
     application.ProcessFor(Milliseconds{0});
   }
 
+  // The component of that name and type; a missing one ends the test at once.
   template <class T>
   T& Named(std::string_view name) const {
     T* component = form.Find<T>(name);
-    EXPECT_NE(component, nullptr) << name;
+    if (component == nullptr) throw std::invalid_argument("no component " + std::string(name) + " of that type");
     return *component;
   }
 

@@ -7,12 +7,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "GameOnScreen.h"
+#include "app/Form1Layout.h"
 #include "support/Polling.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryFolder.h"
@@ -63,12 +65,13 @@ class GameProgramTest : public testing::Test {
 
   void SetUp() override { ASSERT_FALSE(server_->Display().empty()) << "Xvfb did not start"; }
 
-  // Starts the game; no audio device unless the options name a driver.
+  // Starts the game; no audio device unless the options name a driver. Without its window
+  // the test ends at once: every later step would act on nothing.
   GameOnScreen& Start(ChildProcess::Options options = {}) {
     if (options.program.empty()) options.program = DRAWPOKER_PROGRAM;
     options.environment.try_emplace("SDL_AUDIODRIVER", "no-such-driver");
     game_ = std::make_unique<GameOnScreen>(server_->Display(), std::move(options));
-    EXPECT_TRUE(game_->WaitForWindow()) << "the window did not appear";
+    if (!game_->WaitForWindow()) throw std::runtime_error("the window did not appear");
     return *game_;
   }
 
@@ -85,10 +88,12 @@ class GameProgramTest : public testing::Test {
 
 std::unique_ptr<XvfbServer> GameProgramTest::server_;
 
-TEST_F(GameProgramTest, StartsCentredShowingTheLayout) {
+TEST_F(GameProgramTest, StartsCentredNamedShowingTheLayout) {
   GameOnScreen& game = Start();
   const Rect client = game.ClientArea();
   EXPECT_EQ(client, (Rect{(kScreen.width - 813) / 2, (kScreen.height - 607) / 2, 813, 607}));
+  EXPECT_EQ(game.WindowProperty("_NET_WM_NAME"), layout::kCaption);
+  EXPECT_EQ(game.WindowProperty("_NET_WM_ICON_NAME"), layout::kApplicationTitle) << "the name while iconified";
 
   const Surface screen = game.Shot();
   for (int position = 1; position <= 5; ++position)

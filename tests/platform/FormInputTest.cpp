@@ -98,6 +98,53 @@ TEST_F(ClickRoutingTest, SlowSecondClickIsAnotherClick) {
   EXPECT_EQ(log, (Strings{"Under", "Under"}));
 }
 
+TEST_F(ClickRoutingTest, ControlThatTookThePressHoldsTheMouseUntilEveryButtonIsUp) {
+  using enum Event::Kind;
+  constexpr MouseButton kLeft = MouseButton::Left;
+  constexpr MouseButton kRight = MouseButton::Right;
+  constexpr Point kButton{130, 130};
+  constexpr Point kUnder{10, 10};
+  struct Step {
+    Event::Kind kind;
+    MouseButton button;
+    Point at;
+  };
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+    Strings clicks;
+  } cases[] = {
+      {"a right press elsewhere while the left is held",
+       {{MouseDown, kLeft, kButton}, {MouseDown, kRight, kUnder}, {MouseUp, kRight, kUnder},
+        {MouseUp, kLeft, kButton}},
+       {"Button"}},
+      {"the left released first, then the right elsewhere",
+       {{MouseDown, kLeft, kButton}, {MouseDown, kRight, kUnder}, {MouseUp, kLeft, kButton},
+        {MouseUp, kRight, kUnder}},
+       {"Button"}},
+      {"a left press and release while the right is held",
+       {{MouseDown, kRight, kUnder}, {MouseDown, kLeft, kUnder}, {MouseUp, kRight, kUnder},
+        {MouseUp, kLeft, kUnder}},
+       {"Under"}},
+      {"a left press away from the control holding the mouse",
+       {{MouseDown, kRight, kUnder}, {MouseDown, kLeft, kButton}, {MouseUp, kLeft, kButton},
+        {MouseUp, kRight, kUnder}},
+       {}},
+      {"a lost release",
+       {{MouseDown, kLeft, kUnder}, {MouseDown, kLeft, kButton}, {MouseUp, kLeft, kButton}},
+       {"Button"}},
+  };
+  const TButton& button = *form.Find<TButton>("Button");
+  for (const auto& c : cases) {
+    log.clear();
+    application.ProcessFor(backend.DoubleClickTime());
+    for (const Step& step : c.steps) Mouse(step.kind, step.at, step.button);
+    Run();
+    EXPECT_EQ(log, c.clicks) << c.what;
+    EXPECT_FALSE(button.Down()) << c.what << ": the button is left shown pressed";
+  }
+}
+
 class FocusAndKeysTest : public FormFixture {
  protected:
   void SetUp() override {
@@ -220,6 +267,68 @@ TEST_F(FocusAndKeysTest, TabFollowsTabOrderSkippingHiddenDisabledAndNonStops) {
   for (int i = 0; i < 5; ++i) backward.push_back(focusAfter({.shift = true}));
   EXPECT_EQ(backward, (Strings{"Deal", "Panel", "Cash", "Link", "Deal"}));
   EXPECT_TRUE(log.empty());
+}
+
+TEST_F(FocusAndKeysTest, KeyPreviewSeesKeysFirstAndPassesOnWhatItDoesNotUse) {
+  Strings previewed;
+  form.onKeyPreview = [&](const Event& key) {
+    previewed.push_back(std::string(1, key.character));
+    return key.character == 'd' || key.key == Key::F2;
+  };
+  Press(Key::Character, 'd');            // the accelerator of Deal, taken by the preview
+  Press(Key::F2);
+  Press(Key::Character, 'o');            // not used by the preview: Cash&Out's accelerator
+  Press(Key::Return);                    // not used: the focused Deal button
+  EXPECT_EQ(previewed, (Strings{"d", std::string(1, '\0'), "o", std::string(1, '\0')}));
+  EXPECT_EQ(log, (Strings{"Cash", "Deal"}));
+}
+
+// A second window: placed beside the first, closed by its frame, told when it closed.
+class SecondWindowTest : public testing::Test {
+ protected:
+  SecondWindowTest() {
+    main.SetClientSize({600, 400});
+    second.SetClientSize({300, 200});
+    main.Show();
+  }
+
+  Rect BoundsOf(const TForm& form) const { return backend.Windows().at(form.Window()).bounds; }
+
+  HeadlessBackend backend{{1280, 1024}};
+  TApplication application{backend};
+  TForm& main = application.CreateForm<TForm>();
+  TForm& second = application.CreateForm<TForm>();
+};
+
+TEST_F(SecondWindowTest, OpensBesideTheOtherWhenTheScreenHasRoomElseAgainstTheRightEdge) {
+  second.ShowBeside(main);
+  EXPECT_EQ(BoundsOf(second), (Rect{BoundsOf(main).Right(), BoundsOf(main).top, 300, 200}));
+  second.Close();
+
+  HeadlessBackend narrow({800, 600});
+  TApplication narrowApplication(narrow);
+  TForm& first = narrowApplication.CreateForm<TForm>();
+  first.SetClientSize({600, 400});
+  first.Show();
+  TForm& beside = narrowApplication.CreateForm<TForm>();
+  beside.SetClientSize({300, 200});
+  beside.ShowBeside(first);
+  EXPECT_EQ(narrow.Windows().at(beside.Window()).bounds, (Rect{500, 100, 300, 200}));
+}
+
+TEST_F(SecondWindowTest, ClosingItByItsFrameTellsTheOwnerAndLeavesTheProgramRunning) {
+  int closed = 0;
+  second.onClose = [&](TForm& sender) {
+    EXPECT_EQ(&sender, &second);
+    ++closed;
+  };
+  second.ShowBeside(main);
+  backend.RequestClose(second.Window());
+  application.ProcessFor(Milliseconds{0});
+  EXPECT_FALSE(second.Showing());
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(main.Showing());
+  EXPECT_FALSE(application.Terminated());
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <string>
 
 // A private X server for tests that need a real display: Xvfb on the first free display
-// number, which it reports through a pipe (-displayfd), stopped when this object goes.
+// number, which it reports through a pipe (-displayfd), stopped when this object goes. It
+// keeps running when its last client leaves (-noreset): a reset would refuse the next one.
 class XvfbServer {
  public:
   XvfbServer(int width, int height);

@@ -87,6 +87,7 @@ class HeadlessBackend : public Backend {
   static constexpr AudioFormat kAudioFormat{22050, 1};
 
  private:
+  Point PlaceWindow(const WindowOptions& options) const;
   // A quit, or a close of the first window still open, is queued.
   bool EndRequested() const;
   // The window an injected event goes to: window 0 means the window opened last still open.

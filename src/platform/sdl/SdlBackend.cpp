@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "platform/PosixShell.h"
 #include "platform/sdl/SdlEvents.h"
@@ -51,6 +53,38 @@ void SetStartupHints(const std::string& drivers) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // Every window's close button is reported on its own; SDL_QUIT then only means a signal.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // SDL's X11 code drops a left press that arrives within 10 ms of the window taking the
+  // focus; under a click-to-focus window manager that is the player's first click.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+}
+
+// SDL_Init opens an X input method, for which Xlib parses the locale's Compose table: about
+// 8.8 ms of CPU, a quarter of the start-up, for typed text the game never takes. While this
+// object lives Xlib is given an empty table; the variable is then put back exactly as it was,
+// so that xdg-open and the browser it starts keep the player's own compose keys.
+class EmptyComposeTable {
+ public:
+  EmptyComposeTable() {
+    if (const char* value = std::getenv(kVariable)) saved_ = value;
+    setenv(kVariable, "/dev/null", 1);
+  }
+  ~EmptyComposeTable() {
+    if (saved_)
+      setenv(kVariable, saved_->c_str(), 1);
+    else
+      unsetenv(kVariable);
+  }
+  EmptyComposeTable(const EmptyComposeTable&) = delete;
+  EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
+
+ private:
+  static constexpr const char* kVariable = "XCOMPOSEFILE";
+  std::optional<std::string> saved_;
+};
+
+bool InitVideo() {
+  const EmptyComposeTable emptyCompose;
+  return SDL_Init(SDL_INIT_VIDEO) == 0;
 }
 
 int ClampedMilliseconds(Milliseconds duration) {
@@ -66,7 +100,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
   SetStartupHints(drivers);
   // Before SDL_Init: SDL keeps the handler it finds and puts it back when it quits.
   IgnoreStaleWakeUpErrors();
-  if (drivers.empty() || SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (drivers.empty() || !InitVideo()) {
     error = NoDisplayReason();
     SDL_Quit();
     return nullptr;
@@ -77,9 +111,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
 }
 
 WindowId SdlBackend::OpenWindow(const WindowOptions& options) {
-  auto window = SdlWindow::Open(options);
+  auto window = SdlWindow::Open(options, Find(options.beside));
   if (!window) return 0;
   const WindowId id = window->Id();
+  if (!applicationTitle_.empty()) window->SetIconName(applicationTitle_);
   windows_.push_back(std::move(window));
   return id;
 }
@@ -100,8 +135,10 @@ void SdlBackend::Present(WindowId window, const Surface& frame, std::span<const 
 }
 
 void SdlBackend::SetApplicationTitle(std::string_view title) {
+  applicationTitle_ = title;
   // SDL names the audio stream after this hint when the device is opened.
-  SDL_SetHint(SDL_HINT_APP_NAME, std::string(title).c_str());
+  SDL_SetHint(SDL_HINT_APP_NAME, applicationTitle_.c_str());
+  for (const auto& window : windows_) window->SetIconName(applicationTitle_);
 }
 
 std::optional<Event> SdlBackend::WaitEvent(std::optional<Milliseconds> timeout) {

@@ -50,6 +50,7 @@ class SdlBackend final : public Backend {
   bool EndRequested() const;
 
   SdlLibrary library_;
+  std::string applicationTitle_;
   std::vector<std::unique_ptr<SdlWindow>> windows_;  // in opening order: the first is the main one
   SdlAudio audio_;
 };

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/X11IconName.h"
+
 namespace {
 
 // Centred on the primary display, but never above or left of its top-left corner, so the
@@ -19,6 +21,30 @@ Point CentredPosition(Size client) {
   }
   return {display.x + std::max(0, (display.w - client.width) / 2),
           display.y + std::max(0, (display.h - client.height) / 2)};
+}
+
+// Level with the neighbour's client area and just right of its frame, assuming the new frame
+// is as wide as the neighbour's; against the right edge of the neighbour's display when that
+// leaves no room. Without a window manager the frames are 0 wide.
+Point PositionBeside(SDL_Window* neighbour, Size client) {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowPosition(neighbour, &x, &y);
+  SDL_GetWindowSize(neighbour, &width, &height);
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (SDL_GetWindowBordersSize(neighbour, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  const int besideX = x + width + right + left;
+  SDL_Rect display{};
+  if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(neighbour), 0), &display) != 0) {
+    return {besideX, y};
+  }
+  const int lastX = display.x + display.w - right - client.width;
+  return {besideX <= lastX ? besideX : std::max(lastX, display.x + left), y};
 }
 
 // Copies `area` (inside both) of the frame into the same place of the window surface,
@@ -39,8 +65,9 @@ void CopyArea(const Surface& frame, const Rect& area, SDL_Surface& target) {
 
 void SdlWindow::Destroy::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const Backend::WindowOptions& options) {
-  const Point position = CentredPosition(options.clientSize);
+std::unique_ptr<SdlWindow> SdlWindow::Open(const Backend::WindowOptions& options, const SdlWindow* neighbour) {
+  const Point position = neighbour != nullptr ? PositionBeside(neighbour->window_.get(), options.clientSize)
+                                              : CentredPosition(options.clientSize);
   Uint32 flags = SDL_WINDOW_SHOWN;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), position.x, position.y,
@@ -60,6 +87,8 @@ void SdlWindow::Activate() {
 void SdlWindow::SetTitle(std::string_view title) {
   SDL_SetWindowTitle(window_.get(), std::string(title).c_str());
 }
+
+void SdlWindow::SetIconName(std::string_view name) { SetX11IconName(window_.get(), name); }
 
 void SdlWindow::Present(const Surface& frame, std::span<const Rect> areas) {
   // SDL recreates the window surface after a resize; asking each time picks up the new one.
