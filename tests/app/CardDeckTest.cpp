@@ -13,10 +13,10 @@ constexpr cdCardDeck kAceOfSpades = 1;        // 139 x 194
 constexpr cdCardDeck kSmallBack = 56;         // card back 3: 71 x 96
 constexpr std::array<cdCardDeck, 2> kNoPicture{0, 63};
 
-class CardDeckTest : public HeadlessFormTest {
+class CardDeckTest : public HeadlessFormTest<> {
  protected:
   CardDeckTest() {
-    form.SetClientSize({300, 250});
+    ShowForm({300, 250});
     card.SetBounds({10, 20, TCardDeck::kDefaultWidth, TCardDeck::kDefaultHeight});
     Screen();
   }

@@ -136,7 +136,7 @@ TEST_F(Form1Test, OverlappingCardsGiveTheClickToTheRightHandCard) {
 TEST_F(Form1Test, QuickDoubleClickOnACardTogglesItsHoldOnce) {
   Press(Key::Return);
   backend.DoubleClick(CentreOf("CardDeck3"));
-  application.ProcessFor(Milliseconds{0});
+  Run();
   EXPECT_TRUE(Held(3));
 }
 
@@ -188,7 +188,7 @@ TEST_F(Form1Test, ResizingStretchesTheBackgroundAndBringsScrollBarsBelowTheCompo
       {{1, 1}, false}, {{500, 400}, true}, {{776, 700}, true}, {{777, 601}, false}, {{1200, 900}, false}, {{813, 607}, false}};
   for (const auto& [size, bars] : sizes) {
     backend.Resize(size);
-    application.ProcessFor(Milliseconds{0});
+    Run();
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     EXPECT_EQ(form.ClientSize(), size);
     EXPECT_EQ(form.ScrollBars().Horizontal().Visible() || form.ScrollBars().Vertical().Visible(), bars);
@@ -207,7 +207,7 @@ TEST_F(Form1Test, CashOutAndTheFrameCloseEndTheProgram) {
 
 TEST_F(Form1Test, ClosingThroughTheFrameEndsTheProgram) {
   backend.RequestClose();
-  application.ProcessFor(Milliseconds{0});
+  Run();
   EXPECT_TRUE(application.Terminated());
 }
 
