@@ -76,8 +76,10 @@ HoldTable CountDraws(const SubsetCounts& counts, const SortedDeal& sorted, const
   // ...then, one card at a time, less those that also contain a card the hold discards.
   for (unsigned bit = 1; bit < kWholeHand; bit <<= 1)
     for (unsigned subset = 0; subset <= kWholeHand; ++subset)
-      if ((subset & bit) == 0)
-        for (std::size_t i = 0; i < kPayingRungCount; ++i) table[subset][i] -= table[subset | bit][i];
+      if ((subset & bit) == 0) {
+        const RungCounts with = table[subset | bit];  // a copy: the rows cannot alias
+        for (std::size_t i = 0; i < kCountLanes; ++i) table[subset][i] -= with[i];
+      }
   return table;
 }
 
