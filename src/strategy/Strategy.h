@@ -49,7 +49,7 @@ int CompareValue(const HoldValue& a, const HoldValue& b);
 // value, the hold that keeps more cards first; then the smaller HoldMask.
 using RankedHolds = std::array<HoldValue, kHoldCount>;
 
-// Per-pay-table counts, made once (about 11 MB); analysing a hand afterwards is cheap.
+// Per-pay-table counts, made once (about 3 MB); analysing a hand afterwards is cheap.
 // Immutable after construction, so one instance may serve several threads.
 class StrategyEngine {
  public:
