@@ -125,8 +125,9 @@ int main() {
   std::printf("  %.2f ms a deal: %.0f times the engine's 32 ranked holds\n", bruteUs / 1e3,
               bruteUs / rankedUs);
   const double bruteGameMs = bruteUs / 1e3 * static_cast<double>(deals.size());
-  std::printf("  the whole game by brute force over the same suit patterns: about %.0f s of "
-              "processor time, %.0f times the engine's\n",
-              bruteGameMs / 1e3, bruteGameMs / Median(game.processor));
+  std::printf(
+      "  the whole game by brute force over the same suit patterns: about %.0f s of "
+      "processor time, %.0f times the engine's\n",
+      bruteGameMs / 1e3, bruteGameMs / Median(game.processor));
   return 0;
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kUnseenCards = kDeckSize - kHandSize;
-
 // A multiple of every hold's draw count, so each deal's outcome is an integer over it.
 constexpr std::int64_t DrawsMultiple() {
   std::int64_t multiple = 1;

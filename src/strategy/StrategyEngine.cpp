@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kUnseenCards = kDeckSize - kHandSize;
 constexpr unsigned kWholeHand = (1u << kHandSize) - 1;
 
 void CheckPays(const Pays& pays) {
@@ -60,7 +59,9 @@ HoldMask HoldOf(unsigned subset, const SortedDeal& sorted) {
   return static_cast<HoldMask>(hold);
 }
 
-std::int64_t DrawsOf(unsigned subset) { return Choose(kUnseenCards, kHandSize - kSubsetSize[subset]); }
+std::int64_t DrawsOf(unsigned subset) {
+  return Choose(kUnseenCards, kHandSize - kSubsetSize[subset]);
+}
 
 // The draws of every hold per paying rung, indexed by the subset of the sorted deal it keeps.
 using HoldTable = std::array<RungCounts, kHoldCount>;

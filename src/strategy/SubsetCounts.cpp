@@ -49,7 +49,8 @@ template <class Tables, class Visit>
 void ForEachSize(Tables& tables, const Visit& visit) {
   [&]<std::size_t... Size>(std::index_sequence<Size...>) {
     (visit(std::get<Size>(tables), std::integral_constant<int, Size>{}), ...);
-  }(std::make_index_sequence<kHandSize>{});
+  }
+  (std::make_index_sequence<kHandSize>{});
 }
 
 }  // namespace
@@ -71,7 +72,8 @@ void SubsetCounts::AddHandsFrom(cdCardDeck first, Tables& tables) {
     for (std::size_t i = 0; i < decreasing.size(); ++i) decreasing[i] = CardIndex(hand[i]);
     const auto ranks = SubsetRanks(decreasing);
     ForEachSize(tables, [&](auto& table, auto size) {
-      for (unsigned subset : kSubsetsOfSize<size>) ++table[static_cast<std::size_t>(ranks[subset])][rung];
+      for (unsigned subset : kSubsetsOfSize<size>)
+        ++table[static_cast<std::size_t>(ranks[subset])][rung];
     });
   });
 }
