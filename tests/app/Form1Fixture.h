@@ -37,13 +37,14 @@ class Form1Fixture : public testing::Test {
     return {r.left + r.width / 2, r.top + r.height / 2};
   }
 
+  // Input goes to the game's window, whatever window opened last.
   void Click(Point position) {
-    backend.Click(position);
+    backend.Click(position, form.Window());
     application.ProcessFor(Milliseconds{0});
   }
   void Click(std::string_view name) { Click(CentreOf(name)); }
   void Press(Key key, char character = 0, KeyModifiers modifiers = {}) {
-    backend.PressKey(key, character, modifiers);
+    backend.PressKey(key, character, modifiers, form.Window());
     application.ProcessFor(Milliseconds{0});
   }
 
