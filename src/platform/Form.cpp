@@ -21,7 +21,7 @@ unsigned ButtonBit(MouseButton button) { return 1U << static_cast<unsigned>(butt
 }  // namespace
 
 TForm::TForm(TApplication& application)
-    : application_(application), frame_(clientSize_.width, clientSize_.height, color_) {
+    : application_(application), frame_(Surface::Unfilled(clientSize_.width, clientSize_.height)) {
   scrollBars_.Layout(clientSize_, {});
 }
 
@@ -41,7 +41,8 @@ void TForm::SetColor(TColor color) {
 
 void TForm::SetClientSize(Size size) {
   clientSize_ = size;
-  frame_ = Surface(size.width, size.height, color_);
+  // Left unfilled: the whole client area is painted before the frame is presented.
+  frame_ = Surface::Unfilled(size.width, size.height);
   scrollBars_.Layout(clientSize_, ControlsExtent());
   AlignControls();
   Invalidate();
