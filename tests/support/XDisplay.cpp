@@ -61,14 +61,19 @@ Size XDisplay::ScreenSize() const {
 }
 
 XDisplay::WindowId XDisplay::WindowOfProcess(pid_t pid) const {
+  const std::vector<WindowId> windows = WindowsOfProcess(pid);
+  return windows.empty() ? 0 : windows.front();
+}
+
+std::vector<XDisplay::WindowId> XDisplay::WindowsOfProcess(pid_t pid) const {
   Window root = 0;
   Window parent = 0;
   Window* children = nullptr;
   unsigned int count = 0;
-  WindowId found = 0;
-  if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) return 0;
-  for (unsigned int i = 0; i < count && found == 0; ++i) {
-    if (ProcessOfWindow(display_, children[i]) == pid && Viewable(display_, children[i])) found = children[i];
+  std::vector<WindowId> found;
+  if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) return found;
+  for (unsigned int i = 0; i < count; ++i) {
+    if (ProcessOfWindow(display_, children[i]) == pid && Viewable(display_, children[i])) found.push_back(children[i]);
   }
   if (children != nullptr) XFree(children);
   return found;

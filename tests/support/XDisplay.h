@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/Geometry.h"
 #include "platform/Surface.h"
@@ -26,6 +27,8 @@ class XDisplay {
 
   // The viewable top-level window of the process, or 0 while it has none.
   WindowId WindowOfProcess(pid_t pid) const;
+  // Every viewable top-level window of the process, bottom of the stack first.
+  std::vector<WindowId> WindowsOfProcess(pid_t pid) const;
   // The window's client area in screen coordinates.
   Rect ClientArea(WindowId window) const;
   // A text property of the window ("WM_NAME", "_NET_WM_ICON_NAME") as its bytes; empty when
