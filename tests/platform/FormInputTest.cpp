@@ -284,9 +284,9 @@ TEST_F(FocusAndKeysTest, KeyPreviewSeesKeysFirstAndPassesOnWhatItDoesNotUse) {
 }
 
 // A second window: placed beside the first, closed by its frame, told when it closed.
-class SecondWindowTest : public testing::Test {
- protected:
-  SecondWindowTest() {
+class SecondWindow {
+ public:
+  explicit SecondWindow(Size screen) : backend(screen) {
     main.SetClientSize({600, 400});
     second.SetClientSize({300, 200});
     main.Show();
@@ -294,26 +294,32 @@ class SecondWindowTest : public testing::Test {
 
   Rect BoundsOf(const TForm& form) const { return backend.Windows().at(form.Window()).bounds; }
 
-  HeadlessBackend backend{{1280, 1024}};
+  HeadlessBackend backend;
   TApplication application{backend};
   TForm& main = application.CreateForm<TForm>();
   TForm& second = application.CreateForm<TForm>();
 };
 
-TEST_F(SecondWindowTest, OpensBesideTheOtherWhenTheScreenHasRoomElseAgainstTheRightEdge) {
-  second.ShowBeside(main);
-  EXPECT_EQ(BoundsOf(second), (Rect{BoundsOf(main).Right(), BoundsOf(main).top, 300, 200}));
-  second.Close();
+class SecondWindowTest : public testing::Test, public SecondWindow {
+ protected:
+  SecondWindowTest() : SecondWindow({1280, 1024}) {}
+};
 
-  HeadlessBackend narrow({800, 600});
-  TApplication narrowApplication(narrow);
-  TForm& first = narrowApplication.CreateForm<TForm>();
-  first.SetClientSize({600, 400});
-  first.Show();
-  TForm& beside = narrowApplication.CreateForm<TForm>();
-  beside.SetClientSize({300, 200});
-  beside.ShowBeside(first);
-  EXPECT_EQ(narrow.Windows().at(beside.Window()).bounds, (Rect{500, 100, 300, 200}));
+TEST(SecondWindowPlacement, BesideTheOtherWhenTheScreenHasRoomElseAgainstTheRightEdge) {
+  const struct {
+    Size screen;
+    Rect expected;  // the main window is centred: 600 x 400
+  } cases[] = {
+      {{1280, 1024}, {940, 312, 300, 200}},  // right of the main window
+      {{1200, 600}, {900, 100, 300, 200}},   // just fits
+      {{800, 600}, {500, 100, 300, 200}},    // against the right edge, over the main window
+      {{250, 200}, {0, 0, 300, 200}},        // never off the left edge
+  };
+  for (const auto& c : cases) {
+    SecondWindow windows(c.screen);
+    windows.second.ShowBeside(windows.main);
+    EXPECT_EQ(windows.BoundsOf(windows.second), c.expected) << c.screen.width;
+  }
 }
 
 TEST_F(SecondWindowTest, ClosingItByItsFrameTellsTheOwnerAndLeavesTheProgramRunning) {
