@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kOpenings = 10;
-constexpr int kHands = 3000;
+constexpr int kHands = 1000;
 constexpr int kRounds = 5;
 
 struct Game {

@@ -39,6 +39,16 @@ class TrainerTest : public Form1Fixture {
     return *form.Trainer();
   }
 
+  // Input to the game's window, whatever window opened last.
+  void Click(std::string_view name) {
+    backend.Click(CentreOf(name), form.Window());
+    Run();
+  }
+  void Press(Key key, char character = 0, KeyModifiers modifiers = {}) {
+    backend.PressKey(key, character, modifiers, form.Window());
+    Run();
+  }
+
   // Input typed into the trainer's window.
   void PressInTrainer(Key key, char character = 0, KeyModifiers modifiers = {}) {
     backend.PressKey(key, character, modifiers, Trainer().Window());
