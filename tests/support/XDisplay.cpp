@@ -26,6 +26,10 @@ long ProcessOfWindow(Display* display, Window window) {
   return pid;
 }
 
+// A window may be destroyed between listing it and asking about it: while listing, errors
+// are ignored (Xlib's own handler would end the test) and such a window counts as gone.
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+
 bool Viewable(Display* display, Window window) {
   XWindowAttributes attributes;
   return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
@@ -71,11 +75,16 @@ std::vector<XDisplay::WindowId> XDisplay::WindowsOfProcess(pid_t pid) const {
   Window* children = nullptr;
   unsigned int count = 0;
   std::vector<WindowId> found;
-  if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) return found;
-  for (unsigned int i = 0; i < count; ++i) {
-    if (ProcessOfWindow(display_, children[i]) == pid && Viewable(display_, children[i])) found.push_back(children[i]);
+  XSync(display_, False);
+  const auto previous = XSetErrorHandler(IgnoreErrors);
+  if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) != 0) {
+    for (unsigned int i = 0; i < count; ++i) {
+      if (ProcessOfWindow(display_, children[i]) == pid && Viewable(display_, children[i])) found.push_back(children[i]);
+    }
   }
   if (children != nullptr) XFree(children);
+  XSync(display_, False);
+  XSetErrorHandler(previous);
   return found;
 }
 
