@@ -1,8 +1,12 @@
 // The real program on a private X server: what a player sees after each thing a player does.
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,16 +45,35 @@ bool ShowsHold(const Surface& screen, int position) {
   return ShowsText(screen, {label.left, label.top}, kHoldFont, "Hold");
 }
 
-TEST(GameProgramWithoutDisplay, SaysWhyInOneLineAndExitsWithOne) {
-  TemporaryFolder folder;
-  const fs::path errors = folder.Path() / "stderr.txt";
-  ChildProcess program({.program = DRAWPOKER_PROGRAM,
-                        .environment = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}},
-                        .errorFile = errors});
-  EXPECT_EQ(program.WaitForExit(GameOnScreen::kPatience), 1);
-  const std::string text = ReadWholeFile(errors);
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
-  EXPECT_TRUE(text.ends_with('\n')) << text;
+TEST(GameProgramWithoutDisplay, SaysWhyInOneShortPrintableLineAndExitsWithOne) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> display;
+    std::optional<std::string> waylandDisplay;
+  };
+  const Case cases[] = {
+      {"no display named", std::nullopt, std::nullopt},
+      {"a huge DISPLAY with terminal escapes", "\x1b]0;owned\x07\x1b[2J:" + std::string(100000, '9'), std::nullopt},
+      // libwayland would print a line of its own about the missing XDG_RUNTIME_DIR.
+      {"WAYLAND_DISPLAY without XDG_RUNTIME_DIR", std::nullopt, "wayland-0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TemporaryFolder folder;
+    const fs::path errors = folder.Path() / "stderr.txt";
+    ChildProcess program({.program = DRAWPOKER_PROGRAM,
+                          .environment = {{"DISPLAY", c.display},
+                                          {"WAYLAND_DISPLAY", c.waylandDisplay},
+                                          {"XDG_RUNTIME_DIR", std::nullopt}},
+                          .errorFile = errors});
+    EXPECT_EQ(program.WaitForExit(GameOnScreen::kPatience), 1);
+    const std::string text = ReadWholeFile(errors);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text.substr(0, 500);
+    EXPECT_TRUE(text.ends_with('\n'));
+    EXPECT_LT(text.size(), 300U);
+    EXPECT_TRUE(std::ranges::all_of(text.substr(0, text.size() - 1), [](char ch) { return ch >= ' ' && ch <= '~'; }))
+        << "not printable: " << text.substr(0, 500);
+  }
 }
 
 // One private X server for the suite; each test starts the program afresh on it.
@@ -203,6 +226,61 @@ TEST_F(GameProgramTest, WithoutItsSoundFilesTheGameDealsSilently) {
     return ShowsCredits(s, "95") && ShowsPrompt(s, "Hold or Draw") && Differ(s, jokers, CardArea(5));
   }));
   EXPECT_FALSE(HoldsSound(played)) << "something was played";
+}
+
+TEST_F(GameProgramTest, AnEndAskedForDuringALongCardSoundEndsTheProgramAtOnce) {
+  struct Case {
+    const char* how;
+    std::function<void(GameOnScreen&)> ask;
+  };
+  const Case cases[] = {
+      {"WM_DELETE_WINDOW", [](GameOnScreen& game) {
+         ScopedEnvironment display("DISPLAY", server_->Display());
+         ASSERT_TRUE(SendDeleteWindow(game.Window()));
+       }},
+      {"SIGTERM", [](GameOnScreen& game) { kill(game.Process().Pid(), SIGTERM); }},
+      {"SIGINT", [](GameOnScreen& game) { kill(game.Process().Pid(), SIGINT); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    TemporaryFolder folder;
+    const fs::path played = folder.Path() / "audio.raw";
+    GameOnScreen& game = Start(WithLongCardSound(folder.Path(), played));
+    const Surface jokers = game.Shot();
+    game.Click("DealOrDraw");
+    ASSERT_TRUE(WaitFor([&] { return PlaysTheLongCardSound(played); }, GameOnScreen::kPatience));
+    c.ask(game);
+    EXPECT_EQ(game.Process().WaitForExit(GameOnScreen::kPatience), 0) << "the deal's sounds were waited for";
+  }
+}
+
+TEST(GameProgramLosingItsDisplay, EndsDuringALongCardSound) {
+  auto server = std::make_unique<XvfbServer>(kScreen.width, kScreen.height);
+  ASSERT_FALSE(server->Display().empty()) << "Xvfb did not start";
+  TemporaryFolder folder;
+  const fs::path played = folder.Path() / "audio.raw";
+  ChildProcess::Options options = WithLongCardSound(folder.Path(), played);
+  options.program = DRAWPOKER_PROGRAM;
+  options.environment["DISPLAY"] = server->Display();
+  options.errorFile = folder.Path() / "stderr.txt";
+  ChildProcess program(options);
+  {
+    // The test's own connection goes before the server does: Xlib would end this process too.
+    XDisplay display(server->Display());
+    XDisplay::WindowId window = 0;
+    ASSERT_TRUE(WaitFor([&] { return (window = display.WindowOfProcess(program.Pid())) != 0; },
+                        GameOnScreen::kPatience));
+    const Rect client = display.ClientArea(window);
+    const Rect picture = LayoutBounds("Image2");
+    ASSERT_TRUE(WaitFor([&] {  // the first frame: the window is black until it is presented
+      return ShareOf(display.Grab({client.left, client.top, picture.width, picture.height}), picture, clBlack) < 0.5;
+    }, GameOnScreen::kPatience));
+    const Rect deal = LayoutBounds("DealOrDraw");
+    display.Click({client.left + deal.left + deal.width / 2, client.top + deal.top + deal.height / 2});
+    ASSERT_TRUE(WaitFor([&] { return PlaysTheLongCardSound(played); }, GameOnScreen::kPatience));
+  }
+  server.reset();
+  EXPECT_TRUE(program.WaitForExit(GameOnScreen::kPatience)) << "the deal's sounds were waited for";
 }
 
 }  // namespace

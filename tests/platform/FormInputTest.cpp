@@ -284,25 +284,15 @@ TEST_F(FocusAndKeysTest, KeyPreviewSeesKeysFirstAndPassesOnWhatItDoesNotUse) {
 }
 
 // A second window: placed beside the first, closed by its frame, told when it closed.
-class SecondWindow {
- public:
-  explicit SecondWindow(Size screen) : backend(screen) {
-    main.SetClientSize({600, 400});
+class SecondWindowTest : public HeadlessFormTest<> {
+ protected:
+  SecondWindowTest() {
+    form.SetClientSize({600, 400});
     second.SetClientSize({300, 200});
-    main.Show();
+    form.Show();
   }
 
-  Rect BoundsOf(const TForm& form) const { return backend.Windows().at(form.Window()).bounds; }
-
-  HeadlessBackend backend;
-  TApplication application{backend};
-  TForm& main = application.CreateForm<TForm>();
   TForm& second = application.CreateForm<TForm>();
-};
-
-class SecondWindowTest : public testing::Test, public SecondWindow {
- protected:
-  SecondWindowTest() : SecondWindow({1280, 1024}) {}
 };
 
 TEST(SecondWindowPlacement, BesideTheOtherWhenTheScreenHasRoomElseAgainstTheRightEdge) {
@@ -316,9 +306,15 @@ TEST(SecondWindowPlacement, BesideTheOtherWhenTheScreenHasRoomElseAgainstTheRigh
       {{250, 200}, {0, 0, 300, 200}},        // never off the left edge
   };
   for (const auto& c : cases) {
-    SecondWindow windows(c.screen);
-    windows.second.ShowBeside(windows.main);
-    EXPECT_EQ(windows.BoundsOf(windows.second), c.expected) << c.screen.width;
+    HeadlessBackend backend(c.screen);
+    TApplication application(backend);
+    TForm& main = application.CreateForm<TForm>();
+    TForm& second = application.CreateForm<TForm>();
+    main.SetClientSize({600, 400});
+    second.SetClientSize({300, 200});
+    main.Show();
+    second.ShowBeside(main);
+    EXPECT_EQ(backend.Windows().at(second.Window()).bounds, c.expected) << c.screen.width;
   }
 }
 
@@ -328,12 +324,12 @@ TEST_F(SecondWindowTest, ClosingItByItsFrameTellsTheOwnerAndLeavesTheProgramRunn
     EXPECT_EQ(&sender, &second);
     ++closed;
   };
-  second.ShowBeside(main);
+  second.ShowBeside(form);
   backend.RequestClose(second.Window());
-  application.ProcessFor(Milliseconds{0});
+  Run();
   EXPECT_FALSE(second.Showing());
   EXPECT_EQ(closed, 1);
-  EXPECT_TRUE(main.Showing());
+  EXPECT_TRUE(form.Showing());
   EXPECT_FALSE(application.Terminated());
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/PosixShell.h"
 #include "platform/sdl/SdlEvents.h"
@@ -23,22 +24,43 @@ struct DisplaySystem {
 };
 constexpr DisplaySystem kDisplaySystems[] = {{"x11", "DISPLAY"}, {"wayland", "WAYLAND_DISPLAY"}};
 
+// libwayland finds a socket named by a relative WAYLAND_DISPLAY in XDG_RUNTIME_DIR; without
+// that variable it cannot connect, and says so on stderr in a line of its own.
+bool Reachable(const DisplaySystem& system) {
+  const char* value = std::getenv(system.variable);
+  if (value == nullptr) return false;
+  return std::string_view(system.driver) != "wayland" || value[0] == '/' || std::getenv("XDG_RUNTIME_DIR") != nullptr;
+}
+
 // Only the systems the environment names are tried: SDL would otherwise fall back silently to
 // its invisible 'offscreen' driver, and libwayland complains on stderr when it has no socket.
 std::string DriversNamedByEnvironment() {
   std::string drivers;
   for (const DisplaySystem& system : kDisplaySystems)
-    if (std::getenv(system.variable) != nullptr) drivers += std::string(drivers.empty() ? "" : ",") + system.driver;
+    if (Reachable(system)) drivers += std::string(drivers.empty() ? "" : ",") + system.driver;
   return drivers;
+}
+
+// Text from outside (the environment, SDL's message about it) as part of one line on a
+// terminal: at most `limit` characters, control characters (escape sequences among them) and
+// bytes beyond ASCII shown as '?'.
+std::string Printable(std::string_view text, std::size_t limit = 80) {
+  std::string shown;
+  for (const char c : text.substr(0, limit)) shown += c >= ' ' && c <= '~' ? c : '?';
+  return text.size() > limit ? shown + "..." : shown;
 }
 
 std::string NoDisplayReason() {
   std::string tried;
-  for (const DisplaySystem& system : kDisplaySystems)
-    if (const char* value = std::getenv(system.variable))
-      tried += std::string(tried.empty() ? "" : ", ") + system.variable + "=" + value;
+  for (const DisplaySystem& system : kDisplaySystems) {
+    const char* value = std::getenv(system.variable);
+    if (value == nullptr) continue;
+    tried += std::string(tried.empty() ? "" : ", ") + system.variable + "=" + Printable(value);
+    if (!Reachable(system)) tried += " without XDG_RUNTIME_DIR";
+  }
+  const std::string why = Printable(SDL_GetError());
   const std::string reason = tried.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set"
-                                           : "no connection to " + tried + " (" + SDL_GetError() + ")";
+                                           : "no connection to " + tried + (why.empty() ? "" : " (" + why + ")");
   return "cannot open the display: " + reason;
 }
 
@@ -181,7 +203,27 @@ void SdlBackend::PlayAudio(std::string_view /*name*/, std::span<const std::int16
   audio_.Play(samples);
 }
 
-void SdlBackend::WaitForAudio() { audio_.Wait(); }
+bool SdlBackend::WaitForAudio() {
+  return audio_.Wait([this] { return EndRequested(); });
+}
+
+// Whether a quit (SIGINT, SIGTERM) or a close of the main window has arrived. SDL notices
+// signals, the window manager's close and a lost X server only when it reads its input, so
+// the input is read here; the events are looked at, not taken, and the loop handles them.
+bool SdlBackend::EndRequested() const {
+  SDL_PumpEvents();
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return true;
+  // Without a buffer SDL counts the events it would return.
+  const int pending = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  if (windows_.empty() || pending <= 0) return false;
+  std::vector<SDL_Event> events(static_cast<std::size_t>(pending));
+  const int peeked = SDL_PeepEvents(events.data(), pending, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  events.resize(static_cast<std::size_t>(std::max(peeked, 0)));
+  const WindowId main = windows_.front()->Id();
+  return std::ranges::any_of(events, [main](const SDL_Event& event) {
+    return event.window.event == SDL_WINDOWEVENT_CLOSE && event.window.windowID == main;
+  });
+}
 
 // xdg-open knows only "open" of one target; anything else cannot be handed over faithfully.
 bool SdlBackend::ShellOpen(const ShellRequest& request) {
