@@ -53,6 +53,7 @@ mirror=$(host_mirror)
 [[ -n "$mirror" ]] || { echo "no apt source of this machine serves '$suite'" >&2; exit 1; }
 
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/drawpoker-fresh-root.XXXXXX")
+chmod 755 "$root"  # as a root folder is: apt's own user reads its lists and archives
 mounts=()
 xvfb=""
 game=""
@@ -88,8 +89,8 @@ finish_step() {
   summary+=("$(printf '%-28s %9s  %4d packages' "$name" "$(elapsed)" "$count")")
 }
 
-bind() {  # bind <host path> <path in the root> [ro]
-  mkdir -p "$root$2"
+bind() {  # bind <host folder or file> <path in the root> [ro]
+  if [[ -d "$1" ]]; then mkdir -p "$root$2"; else touch "$root$2"; fi
   mount --bind "$1" "$root$2"
   mounts+=("$root$2")
   [[ "${3:-}" == ro ]] && mount -o remount,bind,ro "$root$2"
@@ -133,7 +134,6 @@ Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev
 xvfb=$!
 read -r -u "$display_fd" display_number
 bind /tmp/.X11-unix /tmp/.X11-unix
-touch "$root/tmp/.X$display_number-lock"
 bind "/tmp/.X$display_number-lock" "/tmp/.X$display_number-lock" ro
 
 start_step "./play until the game's window appears on :$display_number"
