@@ -170,9 +170,17 @@ TControl* TForm::ControlAt(Point position) const {
   return nullptr;
 }
 
+// The control under the first press captures the mouse until that button is released: every
+// mouse event goes to it meanwhile, presses and releases of other buttons included.
 void TForm::HandleMouseDown(const Event& event) {
   if (HandleScrollBarMouse(event)) {
     lastPressed_ = nullptr;
+    return;
+  }
+  if (captured_ != nullptr) {
+    const Rect shown = ShownBounds(*captured_);
+    captured_->HandleMouse({MouseInput::Kind::Down, event.button, RelativeTo(shown, event.position), false,
+                            shown.Contains(event.position)});
     return;
   }
   TControl* target = ControlAt(event.position);
@@ -188,14 +196,16 @@ void TForm::HandleMouseDown(const Event& event) {
     windowed->SetFocus();
   }
   captured_ = target;
+  captureButton_ = event.button;
   target->HandleMouse({MouseInput::Kind::Down, event.button, RelativeTo(ShownBounds(*target), event.position),
                        doubleClick, true});
 }
 
 void TForm::HandleMouseUp(const Event& event) {
   if (HandleScrollBarMouse(event)) return;
-  TControl* target = std::exchange(captured_, nullptr);
+  TControl* target = captured_;
   if (target == nullptr) return;
+  if (event.button == captureButton_) captured_ = nullptr;
   const Rect shown = ShownBounds(*target);
   const bool inside = target->Visible() && shown.Contains(event.position);
   target->HandleMouse({MouseInput::Kind::Up, event.button, RelativeTo(shown, event.position), false, inside});
@@ -214,6 +224,7 @@ void TForm::HandleMouseMove(const Event& event) {
 bool TForm::HandleScrollBarMouse(const Event& event) {
   switch (event.kind) {
     case Event::Kind::MouseDown:
+      if (scrollBars_.Captured()) return true;  // the held bar keeps the mouse
       if (captured_ != nullptr || !scrollBars_.Contains(event.position)) return false;
       ScrollBarsChanged(event.button == MouseButton::Left && scrollBars_.MouseDown(event.position));
       return true;
@@ -223,8 +234,11 @@ bool TForm::HandleScrollBarMouse(const Event& event) {
       return true;
     case Event::Kind::MouseUp:
       if (!scrollBars_.Captured()) return false;
-      scrollBars_.MouseUp();
-      ScrollBarsChanged(false);
+      // Only the left button holds a bar; other buttons' releases leave it held.
+      if (event.button == MouseButton::Left) {
+        scrollBars_.MouseUp();
+        ScrollBarsChanged(false);
+      }
       return true;
     default:
       return false;

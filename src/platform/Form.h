@@ -111,8 +111,10 @@ class TForm : public TComponent {
   std::vector<Rect> dirty_;
   TWinControl* activeControl_ = nullptr;
 
-  // Mouse state: the control that took the last press, and what a double click needs.
+  // Mouse state: the control that took the first of the buttons now held and that button,
+  // and what a double click needs.
   TControl* captured_ = nullptr;
+  MouseButton captureButton_ = MouseButton::Left;
   TControl* lastPressed_ = nullptr;
   std::optional<Milliseconds> lastPressTime_;
 };

@@ -39,10 +39,11 @@ class FormFixture : public ::testing::Test {
   // Handles everything queued and paints.
   void Run() { application.ProcessFor(Milliseconds{50}); }
 
-  void Mouse(Event::Kind kind, Point position) {
+  void Mouse(Event::Kind kind, Point position, MouseButton button = MouseButton::Left) {
     Event event;
     event.kind = kind;
     event.position = position;
+    event.button = button;
     backend.Inject(event);
   }
 

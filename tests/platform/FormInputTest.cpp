@@ -77,6 +77,28 @@ TEST_F(ClickRoutingTest, ReleaseOverAnotherControlClicksNeither) {
   EXPECT_TRUE(log.empty());
 }
 
+// Another button pressed and released while the left one is held on a control, over the same
+// control or elsewhere: the left button keeps the capture, so its release still clicks.
+TEST_F(ClickRoutingTest, OnlyTheCapturingButtonsReleaseEndsTheCapture) {
+  const TButton* button = form.Find<TButton>("Button");
+  ASSERT_NE(button, nullptr);
+  for (const MouseButton other : {MouseButton::Right, MouseButton::Middle}) {
+    for (const Point elsewhere : {Point{140, 140}, Point{10, 10}}) {
+      log.clear();
+      Mouse(Event::Kind::MouseDown, {130, 130});
+      Mouse(Event::Kind::MouseDown, elsewhere, other);
+      Mouse(Event::Kind::MouseUp, elsewhere, other);
+      Mouse(Event::Kind::MouseMove, {130, 130});
+      Run();
+      EXPECT_TRUE(button->Down()) << "the left button is still held on it";
+      Mouse(Event::Kind::MouseUp, {130, 130});
+      Run();
+      EXPECT_EQ(log, Strings{"Button"}) << elsewhere.x;
+      EXPECT_FALSE(button->Down()) << "drawn pressed after the release";
+    }
+  }
+}
+
 TEST_F(ClickRoutingTest, DoubleClickOnGraphicControlIsOneClickAndOneDoubleClick) {
   backend.DoubleClick({10, 10});
   Run();
