@@ -26,7 +26,8 @@ class Backend {
     bool resizable = true;
   };
   // Opens a window with the given client size, centred on the screen (clamped at its top-left
-  // corner when the screen is smaller), shown and given the keyboard focus.
+  // corner when the screen is smaller), shown and given the keyboard focus; 0 when the window
+  // cannot be made.
   virtual WindowId OpenWindow(const WindowOptions& options) = 0;
   virtual void CloseWindow(WindowId window) = 0;
   virtual void SetWindowTitle(WindowId window, std::string_view title) = 0;

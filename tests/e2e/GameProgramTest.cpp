@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,16 +42,20 @@ bool ShowsHold(const Surface& screen, int position) {
   return ShowsText(screen, {label.left, label.top}, kHoldFont, "Hold");
 }
 
-TEST(GameProgramWithoutDisplay, SaysWhyInOneLineAndExitsWithOne) {
+// Runs the program in `environment` and expects it to end at once with exit code 1 and one
+// line on stderr.
+void ExpectOneLineAndExitCodeOne(const std::map<std::string, std::optional<std::string>>& environment) {
   TemporaryFolder folder;
   const fs::path errors = folder.Path() / "stderr.txt";
-  ChildProcess program({.program = DRAWPOKER_PROGRAM,
-                        .environment = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}},
-                        .errorFile = errors});
+  ChildProcess program({.program = DRAWPOKER_PROGRAM, .environment = environment, .errorFile = errors});
   EXPECT_EQ(program.WaitForExit(GameOnScreen::kPatience), 1);
   const std::string text = ReadWholeFile(errors);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
   EXPECT_TRUE(text.ends_with('\n')) << text;
+}
+
+TEST(GameProgramWithoutDisplay, SaysWhyInOneLineAndExitsWithOne) {
+  ExpectOneLineAndExitCodeOne({{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
 }
 
 // One private X server for the suite; each test starts the program afresh on it.
@@ -96,6 +102,14 @@ TEST_F(GameProgramTest, StartsCentredShowingTheLayout) {
   EXPECT_TRUE(ShowsCredits(screen, "100"));
   EXPECT_TRUE(ShowsPrompt(screen, "Deal Cards -->"));
   for (int position = 1; position <= 5; ++position) EXPECT_FALSE(ShowsHold(screen, position));
+}
+
+// SDL fails to create a window on a visual the server does not have; nothing could ever close
+// a window that was never made, so waiting for one would hang.
+TEST_F(GameProgramTest, WhenItsWindowCannotBeMadeItSaysSoInOneLineAndExitsWithOne) {
+  ExpectOneLineAndExitCodeOne({{"DISPLAY", server_->Display()},
+                               {"SDL_VIDEO_X11_WINDOW_VISUALID", "0x7fffffff"},
+                               {"SDL_AUDIODRIVER", "no-such-driver"}});
 }
 
 TEST_F(GameProgramTest, KeysAndTheButtonDealAndDraw) {
