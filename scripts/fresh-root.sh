@@ -127,14 +127,15 @@ in_root git clone --quiet /srv/drawpoker.git /root/drawpoker
 echo "-- cloned $(in_root git -C /root/drawpoker log -1 --format='%h %s')"
 summary+=("$(printf '%-28s %9s' "git clone" "$(elapsed)")")
 
-# An Xvfb of this machine, shared into the root through its socket folder and lock file: the
-# root's own test servers then see its display number as taken.
+# An Xvfb of this machine, shared into the root through its socket. The root's own test
+# servers keep their sockets in the root; they see the display number as taken, both by its
+# socket there and by the abstract socket, which the root shares with this machine.
 exec {display_fd}<> <(:)
 Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 read -r -u "$display_fd" display_number
-bind /tmp/.X11-unix /tmp/.X11-unix
-bind "/tmp/.X$display_number-lock" "/tmp/.X$display_number-lock" ro
+mkdir -p -m 1777 "$root/tmp/.X11-unix"
+bind "/tmp/.X11-unix/X$display_number" "/tmp/.X11-unix/X$display_number"
 
 start_step "./play until the game's window appears on :$display_number"
 before=$(installed_in_root)
