@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/CardDeck.h"
 #include "app/Form1Layout.h"
 #include "app/Links.h"
-#include "cards/CardDeck.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
 #include "platform/Button.h"

@@ -4,8 +4,8 @@
 #include "platform/Button.h"
 
 // A push button with a picture left of its caption. The glyph holds two images side by side,
-// each as wide as the glyph is high: the left one for the enabled button, the right one for
-// the disabled button. The colour of an image's bottom-left pixel is transparent.
+// each half its width and all its height: the left one for the enabled button, the right one
+// for the disabled button. The colour of an image's bottom-left pixel is transparent.
 class TBitBtn : public TButton {
  public:
   using TButton::TButton;

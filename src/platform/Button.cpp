@@ -36,14 +36,13 @@ bool TButton::HandleKey(Key key, KeyModifiers modifiers) {
   return true;
 }
 
-bool TButton::HandleMouse(const MouseInput& input) {
+void TButton::HandleMouse(const MouseInput& input) {
   // Shown released before a click handler runs, which may block for a while.
   if (input.kind == MouseInput::Kind::Up && input.button == MouseButton::Left) SetDown(false);
   MouseInput press = input;
   press.doubleClick = false;  // the second press of a double click is a press like any other
   TControl::HandleMouse(press);
   if (input.kind != MouseInput::Kind::Up) SetDown(pressed_ && input.inside);
-  return true;
 }
 
 void TButton::SetDown(bool down) {

@@ -33,7 +33,7 @@ class TButton : public TWinControl {
   bool IsDefault() const override { return default_; }
   bool IsAccelerator(char letter) const override;
   bool HandleKey(Key key, KeyModifiers modifiers) override;
-  bool HandleMouse(const MouseInput& input) override;
+  void HandleMouse(const MouseInput& input) override;
   void Paint(TCanvas& canvas) override;
 
  protected:

@@ -36,24 +36,23 @@ void TControl::Click() {
   if (onClick) onClick(*this);
 }
 
-bool TControl::HandleMouse(const MouseInput& input) {
+void TControl::HandleMouse(const MouseInput& input) {
   switch (input.kind) {
     case MouseInput::Kind::Down:
       if (onMouseDown) onMouseDown(*this, input.button, input.position);
-      if (input.button != MouseButton::Left) return true;
-      pressed_ = !input.doubleClick;
+      if (input.button != MouseButton::Left) return;
+      pressed_ = input.inside && !input.doubleClick;
       if (input.doubleClick && onDblClick) onDblClick(*this);
-      return true;
+      return;
     case MouseInput::Kind::Up: {
       const bool clicked = pressed_ && input.inside && input.button == MouseButton::Left;
       if (input.button == MouseButton::Left) pressed_ = false;
       if (onMouseUp) onMouseUp(*this, input.button, input.position);
       if (clicked) Click();
-      return true;
+      return;
     }
     case MouseInput::Kind::Move:
       if (onMouseMove) onMouseMove(*this, input.button, input.position);
-      return true;
+      return;
   }
-  return false;
 }

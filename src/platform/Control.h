@@ -64,8 +64,31 @@ class TControl : public TComponent {
   virtual void Paint(TCanvas& canvas) = 0;
   // Windowed controls (buttons) lie above every graphic control and can take the focus.
   virtual bool IsWindowed() const { return false; }
-  // The one entry point for mouse input; true when the control used the event.
-  virtual bool HandleMouse(const MouseInput& input);
+  // The one entry point for mouse input. The form routes the mouse; this raises the events.
+  //
+  //   input                           | goes to                          | raises
+  //   --------------------------------+----------------------------------+-------------------------
+  //   press, no button held           | the topmost visible, enabled     | onMouseDown; a left
+  //                                   | control under the pointer (1),   | press starts a click
+  //                                   | which now holds the mouse        |
+  //   left press, a double click (2)  | that control                     | onMouseDown, onDblClick;
+  //                                   |                                  | starts no click (3)
+  //   press, a button held            | the control holding the mouse    | onMouseDown; a left
+  //                                   |                                  | press over it starts a
+  //                                   |                                  | click
+  //   move                            | the control holding the mouse,   | onMouseMove
+  //                                   | else the one under the pointer   |
+  //   release                         | the control holding the mouse,   | onMouseUp; onClick if it
+  //                                   | which lets go once all are up    | ends a left click over it
+  //   press on the form's scroll bars | the bars, until it is released   | nothing
+  //
+  // (1) buttons first, then graphic controls, the last created first.
+  // (2) the last press was a left press on the same control, within the double-click time,
+  //     and not itself a double click's second press.
+  // (3) TButton takes it as a press like any other: both presses of a double click click it.
+  // A press of a button the form believes held means its release was lost: the control holding
+  // the mouse lets go, and the press goes out afresh.
+  virtual void HandleMouse(const MouseInput& input);
 
  protected:
   bool pressed_ = false;  // the left button went down on this control and is still held
@@ -78,9 +101,8 @@ class TControl : public TComponent {
   TAlign align_ = TAlign::None;
 };
 
-// A control without a window of its own: it paints on the form and receives mouse events.
-// A press and release over it is a click; a double click's second press raises onDblClick
-// instead, and its release is no click.
+// A control without a window of its own: it paints on the form, below every windowed control,
+// and takes no focus.
 class TGraphicControl : public TControl {
  public:
   using TControl::TControl;

@@ -29,12 +29,21 @@ struct FaceRule {
 };
 
 constexpr FaceRule kFaceRules[] = {
-    {"Arial", "Arial"},
+    {"Arial", "Liberation Sans"},
     {"MS Sans Serif", "Liberation Sans", 11, 13},
     {"Tahoma", "DejaVu Sans"},
     {"System", "Liberation Sans", 12, 16, true},
 };
 constexpr std::string_view kFallbackFamily = "sans-serif";
+
+// fonts-liberation2 and fonts-dejavu-core put them here. Opening them directly spares the
+// start-up fontconfig's first match: about 4 ms of CPU reading some 40 configuration files
+// and its caches.
+constexpr KnownFace kDebianFaces[] = {
+    {"Liberation Sans", false, "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"},
+    {"Liberation Sans", true, "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"},
+    {"DejaVu Sans", false, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+};
 
 struct LibraryDeleter {
   void operator()(FT_Library library) const { FT_Done_FreeType(library); }
@@ -76,6 +85,12 @@ std::optional<FontFile> MatchFontFile(const std::string& family, bool bold) {
   return file;
 }
 
+// Whether an opened face is the one asked for: a known path may hold another face.
+bool HoldsFace(const FT_Face face, const FaceChoice& choice) {
+  const bool bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+  return face->family_name != nullptr && choice.family == face->family_name && bold == choice.bold;
+}
+
 double ToPixels(long fontUnits, const FT_Face face, int emPixels) {
   return static_cast<double>(fontUnits) * emPixels / face->units_per_EM;
 }
@@ -83,6 +98,8 @@ double ToPixels(long fontUnits, const FT_Face face, int emPixels) {
 int RoundToInt(double value) { return static_cast<int>(std::lround(value)); }
 
 }  // namespace
+
+const std::span<const KnownFace> kKnownFaces = kDebianFaces;
 
 FaceChoice ChooseFace(const TFont& font) {
   const int height = std::max(font.height, 1);
@@ -99,6 +116,7 @@ FaceChoice ChooseFace(const TFont& font) {
 }
 
 struct FontFaces::State {
+  std::span<const KnownFace> knownFaces;
   LibraryPtr library;
   std::map<FontFile, FacePtr> facesByFile;
   std::map<std::pair<std::string, bool>, FT_Face> facesByRequest;  // null: no such face
@@ -107,6 +125,8 @@ struct FontFaces::State {
   Glyph none;
 
   FT_Face FaceFor(const FaceChoice& choice);
+  FT_Face OpenKnownFile(const FaceChoice& choice);
+  FT_Face OpenMatchingFile(const FaceChoice& choice);
   FT_Face OpenFile(const FontFile& file);
   void SetSize(FT_Face face, int emPixels);
 };
@@ -116,10 +136,24 @@ FT_Face FontFaces::State::FaceFor(const FaceChoice& choice) {
   if (const auto known = facesByRequest.find(key); known != facesByRequest.end()) {
     return known->second;
   }
-  const std::optional<FontFile> file = MatchFontFile(choice.family, choice.bold);
-  FT_Face face = file ? OpenFile(*file) : nullptr;
+  FT_Face face = OpenKnownFile(choice);
+  if (face == nullptr) face = OpenMatchingFile(choice);
   facesByRequest.emplace(key, face);
   return face;
+}
+
+FT_Face FontFaces::State::OpenKnownFile(const FaceChoice& choice) {
+  const auto file = std::ranges::find_if(knownFaces, [&](const KnownFace& k) {
+    return k.family == choice.family && k.bold == choice.bold;
+  });
+  if (file == knownFaces.end()) return nullptr;
+  const FT_Face face = OpenFile({std::string(file->path), 0});
+  return face != nullptr && HoldsFace(face, choice) ? face : nullptr;
+}
+
+FT_Face FontFaces::State::OpenMatchingFile(const FaceChoice& choice) {
+  const std::optional<FontFile> file = MatchFontFile(choice.family, choice.bold);
+  return file ? OpenFile(*file) : nullptr;
 }
 
 FT_Face FontFaces::State::OpenFile(const FontFile& file) {
@@ -137,7 +171,8 @@ void FontFaces::State::SetSize(FT_Face face, int emPixels) {
   current = emPixels;
 }
 
-FontFaces::FontFaces() : state_(std::make_unique<State>()) {
+FontFaces::FontFaces(std::span<const KnownFace> known) : state_(std::make_unique<State>()) {
+  state_->knownFaces = known;
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) == 0) state_->library.reset(library);
 }
@@ -193,4 +228,11 @@ const Glyph& FontFaces::GlyphOf(const TFont& font, char32_t codePoint) {
     }
   }
   return state_->glyphs.emplace(key, std::move(glyph)).first->second;
+}
+
+std::string FontFaces::FileOf(const TFont& font) {
+  const FT_Face face = state_->FaceFor(ChooseFace(font));
+  const auto open = std::ranges::find_if(
+      state_->facesByFile, [&](const auto& entry) { return entry.second.get() == face; });
+  return face != nullptr && open != state_->facesByFile.end() ? open->first.path : std::string();
 }

@@ -3,18 +3,20 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Font.h"
 
-// How a TFont is drawn here: the face asked of fontconfig and the size it is set at.
+// How a TFont is drawn here: the face it is drawn in and the size it is set at.
 //
 // The layout names Windows faces and gives character heights in pixels (the em height).
 // Our own table picks a substitute face for each and keeps the pixel heights the layout was
 // drawn for; two old faces existed in fixed sizes only, and the layout relies on that.
 struct FaceChoice {
-  std::string family;  // asked of fontconfig
+  std::string family;  // a known file's face, else asked of fontconfig
   bool bold = false;
   int emPixels = 0;                     // FreeType pixel size
   std::optional<int> fixedLineHeight;   // the line height when the old face had one size
@@ -40,12 +42,23 @@ struct LineMetrics {
   int underlineThickness = 1;
 };
 
-// Faces and glyphs through FreeType, found by fontconfig and kept for the life of the
-// object: a face per font file, sized per request, and a cache of rendered glyphs.
-// A font with no face on the system measures as empty and draws nothing.
+// A face whose file is known: opened directly, without fontconfig.
+struct KnownFace {
+  std::string_view family;
+  bool bold = false;
+  std::string_view path;
+};
+
+// The files Debian's font packages install for the faces the layout draws in.
+extern const std::span<const KnownFace> kKnownFaces;
+
+// Faces and glyphs through FreeType, kept for the life of the object: a face per font file,
+// sized per request, and a cache of rendered glyphs. A face in `known` is opened from its
+// file; any other, or one whose file is missing or holds another face, is found by
+// fontconfig. A font with no face on the system measures as empty and draws nothing.
 class FontFaces {
  public:
-  FontFaces();
+  explicit FontFaces(std::span<const KnownFace> known = kKnownFaces);
   ~FontFaces();
   FontFaces(const FontFaces&) = delete;
   FontFaces& operator=(const FontFaces&) = delete;
@@ -53,6 +66,8 @@ class FontFaces {
   LineMetrics Metrics(const TFont& font);
   // The glyph of a Unicode code point; a missing character gives the face's missing glyph.
   const Glyph& GlyphOf(const TFont& font, char32_t codePoint);
+  // The file the font is drawn from; empty when it has no face.
+  std::string FileOf(const TFont& font);
 
  private:
   struct State;

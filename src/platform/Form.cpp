@@ -16,6 +16,8 @@ Point RelativeTo(const Rect& shown, Point position) {
   return {position.x - shown.left, position.y - shown.top};
 }
 
+unsigned ButtonBit(MouseButton button) { return 1U << static_cast<unsigned>(button); }
+
 }  // namespace
 
 TForm::TForm(TApplication& application)
@@ -170,17 +172,17 @@ TControl* TForm::ControlAt(Point position) const {
   return nullptr;
 }
 
-// The control under the first press captures the mouse until that button is released: every
-// mouse event goes to it meanwhile, presses and releases of other buttons included.
 void TForm::HandleMouseDown(const Event& event) {
-  if (HandleScrollBarMouse(event)) {
+  const unsigned button = ButtonBit(event.button);
+  if ((heldButtons_ & button) != 0) EndCapture();  // the release of this button never came
+  if (captured_ != nullptr) {
+    heldButtons_ |= button;
     lastPressed_ = nullptr;
+    SendMouse(*captured_, event, false);
     return;
   }
-  if (captured_ != nullptr) {
-    const Rect shown = ShownBounds(*captured_);
-    captured_->HandleMouse({MouseInput::Kind::Down, event.button, RelativeTo(shown, event.position), false,
-                            shown.Contains(event.position)});
+  if (HandleScrollBarMouse(event)) {
+    lastPressed_ = nullptr;
     return;
   }
   TControl* target = ControlAt(event.position);
@@ -196,28 +198,38 @@ void TForm::HandleMouseDown(const Event& event) {
     windowed->SetFocus();
   }
   captured_ = target;
-  captureButton_ = event.button;
-  target->HandleMouse({MouseInput::Kind::Down, event.button, RelativeTo(ShownBounds(*target), event.position),
-                       doubleClick, true});
+  heldButtons_ = button;
+  SendMouse(*target, event, doubleClick);
 }
 
 void TForm::HandleMouseUp(const Event& event) {
   if (HandleScrollBarMouse(event)) return;
   TControl* target = captured_;
   if (target == nullptr) return;
-  if (event.button == captureButton_) captured_ = nullptr;
-  const Rect shown = ShownBounds(*target);
-  const bool inside = target->Visible() && shown.Contains(event.position);
-  target->HandleMouse({MouseInput::Kind::Up, event.button, RelativeTo(shown, event.position), false, inside});
+  heldButtons_ &= ~ButtonBit(event.button);
+  // Released before the control hears of it: a click handler may run a loop of its own.
+  if (heldButtons_ == 0) EndCapture();
+  SendMouse(*target, event, false);
 }
 
 void TForm::HandleMouseMove(const Event& event) {
   if (HandleScrollBarMouse(event)) return;
   TControl* target = captured_ != nullptr ? captured_ : ControlAt(event.position);
-  if (target == nullptr) return;
-  const Rect shown = ShownBounds(*target);
-  const bool inside = shown.Contains(event.position);
-  target->HandleMouse({MouseInput::Kind::Move, event.button, RelativeTo(shown, event.position), false, inside});
+  if (target != nullptr) SendMouse(*target, event, false);
+}
+
+void TForm::SendMouse(TControl& target, const Event& event, bool doubleClick) {
+  const MouseInput::Kind kind = event.kind == Event::Kind::MouseDown ? MouseInput::Kind::Down
+                                : event.kind == Event::Kind::MouseUp ? MouseInput::Kind::Up
+                                                                     : MouseInput::Kind::Move;
+  const Rect shown = ShownBounds(target);
+  const bool inside = target.Visible() && shown.Contains(event.position);
+  target.HandleMouse({kind, event.button, RelativeTo(shown, event.position), doubleClick, inside});
+}
+
+void TForm::EndCapture() {
+  captured_ = nullptr;
+  heldButtons_ = 0;
 }
 
 // The bars take a press on them and every mouse event while they hold the button.

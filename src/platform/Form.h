@@ -23,10 +23,9 @@ class TWinControl;
 // each clipped to its bounds) and presents those areas. The application's loop calls Update
 // when it is idle; a control may call it to be on the screen at once.
 //
-// Input: a mouse press goes to the topmost visible, enabled control under the pointer
-// (windowed controls first, then graphic controls in reverse creation order); the release
-// goes to the control that took the press. Keys go to the focused control, then to the
-// control whose accelerator they are, then Enter to the default control.
+// Input: the mouse as the table above TControl::HandleMouse says (Control.h). Keys go to the
+// focused control, then to the control whose accelerator they are, then Enter to the default
+// control.
 //
 // Scrolling: when the visible controls that are not client-aligned extend beyond the client
 // area, the form shows scroll bars of its own, which move those controls as they are painted
@@ -86,6 +85,8 @@ class TForm : public TComponent {
   void HandleMouseDown(const Event& event);
   void HandleMouseUp(const Event& event);
   void HandleMouseMove(const Event& event);
+  void SendMouse(TControl& target, const Event& event, bool doubleClick);
+  void EndCapture();
   void HandleWheel(const Event& event);
   bool HandleScrollBarMouse(const Event& event);
   void ScrollBarsChanged(bool scrolled);
@@ -111,10 +112,10 @@ class TForm : public TComponent {
   std::vector<Rect> dirty_;
   TWinControl* activeControl_ = nullptr;
 
-  // Mouse state: the control that took the first of the buttons now held and that button,
-  // and what a double click needs.
+  // Mouse state: the control that holds the mouse and the buttons held since it took it (one
+  // bit a MouseButton), and what a double click needs.
   TControl* captured_ = nullptr;
-  MouseButton captureButton_ = MouseButton::Left;
+  unsigned heldButtons_ = 0;
   TControl* lastPressed_ = nullptr;
   std::optional<Milliseconds> lastPressTime_;
 };

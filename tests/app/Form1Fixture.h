@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/CardDeck.h"
 #include "app/Form1.h"
-#include "cards/CardDeck.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Label.h"

@@ -7,34 +7,15 @@
 #include <string_view>
 
 #include "game/FiveCardHands.h"
+#include "support/HandText.h"
 
 namespace {
-
-// "Js" -> jack of spades: rank A 2..9 T J Q K, suit s h c d (the code blocks' order).
-cdCardDeck ParseCard(std::string_view text) {
-  constexpr std::string_view ranks = "A23456789TJQK";
-  constexpr std::string_view suits = "shcd";
-  return static_cast<cdCardDeck>(13 * suits.find(text[1]) + ranks.find(text[0]) + 1);
-}
-
-// "Js Jh 4c 7d 9s": five cards separated by single spaces.
-Hand ParseHand(std::string_view text) {
-  Hand hand{};
-  for (std::size_t i = 0; i < hand.size(); ++i) hand[i] = ParseCard(text.substr(3 * i, 2));
-  return hand;
-}
 
 // "11000": the first two positions marked.
 WinMarks ParseMarks(std::string_view text) {
   WinMarks marks{};
   for (std::size_t i = 0; i < marks.size(); ++i) marks[i] = text[i] == '1';
   return marks;
-}
-
-std::string Describe(const Hand& hand) {
-  std::string text;
-  for (cdCardDeck card : hand) text += CardResourceName(card) + " ";
-  return text;
 }
 
 struct Scored {

@@ -77,28 +77,6 @@ TEST_F(ClickRoutingTest, ReleaseOverAnotherControlClicksNeither) {
   EXPECT_TRUE(log.empty());
 }
 
-// Another button pressed and released while the left one is held on a control, over the same
-// control or elsewhere: the left button keeps the capture, so its release still clicks.
-TEST_F(ClickRoutingTest, OnlyTheCapturingButtonsReleaseEndsTheCapture) {
-  const TButton* button = form.Find<TButton>("Button");
-  ASSERT_NE(button, nullptr);
-  for (const MouseButton other : {MouseButton::Right, MouseButton::Middle}) {
-    for (const Point elsewhere : {Point{140, 140}, Point{10, 10}}) {
-      log.clear();
-      Mouse(Event::Kind::MouseDown, {130, 130});
-      Mouse(Event::Kind::MouseDown, elsewhere, other);
-      Mouse(Event::Kind::MouseUp, elsewhere, other);
-      Mouse(Event::Kind::MouseMove, {130, 130});
-      Run();
-      EXPECT_TRUE(button->Down()) << "the left button is still held on it";
-      Mouse(Event::Kind::MouseUp, {130, 130});
-      Run();
-      EXPECT_EQ(log, Strings{"Button"}) << elsewhere.x;
-      EXPECT_FALSE(button->Down()) << "drawn pressed after the release";
-    }
-  }
-}
-
 TEST_F(ClickRoutingTest, DoubleClickOnGraphicControlIsOneClickAndOneDoubleClick) {
   backend.DoubleClick({10, 10});
   Run();
@@ -118,6 +96,53 @@ TEST_F(ClickRoutingTest, SlowSecondClickIsAnotherClick) {
   backend.Click({10, 10});
   Run();
   EXPECT_EQ(log, (Strings{"Under", "Under"}));
+}
+
+TEST_F(ClickRoutingTest, ControlThatTookThePressHoldsTheMouseUntilEveryButtonIsUp) {
+  using enum Event::Kind;
+  constexpr MouseButton kLeft = MouseButton::Left;
+  constexpr MouseButton kRight = MouseButton::Right;
+  constexpr Point kButton{130, 130};
+  constexpr Point kUnder{10, 10};
+  struct Step {
+    Event::Kind kind;
+    MouseButton button;
+    Point at;
+  };
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+    Strings clicks;
+  } cases[] = {
+      {"a right press elsewhere while the left is held",
+       {{MouseDown, kLeft, kButton}, {MouseDown, kRight, kUnder}, {MouseUp, kRight, kUnder},
+        {MouseUp, kLeft, kButton}},
+       {"Button"}},
+      {"the left released first, then the right elsewhere",
+       {{MouseDown, kLeft, kButton}, {MouseDown, kRight, kUnder}, {MouseUp, kLeft, kButton},
+        {MouseUp, kRight, kUnder}},
+       {"Button"}},
+      {"a left press and release while the right is held",
+       {{MouseDown, kRight, kUnder}, {MouseDown, kLeft, kUnder}, {MouseUp, kRight, kUnder},
+        {MouseUp, kLeft, kUnder}},
+       {"Under"}},
+      {"a left press away from the control holding the mouse",
+       {{MouseDown, kRight, kUnder}, {MouseDown, kLeft, kButton}, {MouseUp, kLeft, kButton},
+        {MouseUp, kRight, kUnder}},
+       {}},
+      {"a lost release",
+       {{MouseDown, kLeft, kUnder}, {MouseDown, kLeft, kButton}, {MouseUp, kLeft, kButton}},
+       {"Button"}},
+  };
+  const TButton& button = *form.Find<TButton>("Button");
+  for (const auto& c : cases) {
+    log.clear();
+    application.ProcessFor(backend.DoubleClickTime());
+    for (const Step& step : c.steps) Mouse(step.kind, step.at, step.button);
+    Run();
+    EXPECT_EQ(log, c.clicks) << c.what;
+    EXPECT_FALSE(button.Down()) << c.what << ": the button is left shown pressed";
+  }
 }
 
 class FocusAndKeysTest : public FormFixture {

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/FontFaces.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -36,7 +40,7 @@ TEST(TextTest, LineHeightsKeepTheLayoutPixelHeights) {
 }
 
 TEST(TextTest, FaceTableSubstitutesAndClampsTheOldFaces) {
-  EXPECT_EQ(ChooseFace({"arial", 21, true}).family, "Arial");
+  EXPECT_EQ(ChooseFace({"arial", 21, true}).family, "Liberation Sans");
   EXPECT_EQ(ChooseFace({"Arial", 21, true}).emPixels, 21);
   EXPECT_TRUE(ChooseFace({"Arial", 21, true}).bold);
 
@@ -52,6 +56,47 @@ TEST(TextTest, FaceTableSubstitutesAndClampsTheOldFaces) {
   EXPECT_TRUE(system.bold);
 
   EXPECT_EQ(ChooseFace({"No Such Face", 12}).family, "sans-serif");
+}
+
+// The file a font is drawn from when these faces are known.
+std::string FileWith(std::span<const KnownFace> known, const TFont& font) {
+  return FontFaces(known).FileOf(font);
+}
+
+// The layout's faces come from the files fontconfig would pick, whether opened from their known
+// paths or matched; any other face is matched.
+TEST(TextTest, KnownFaceFilesAreTheOnesFontconfigPicks) {
+  const std::vector<TFont> fonts = {{"Arial", 16, true},  {"Arial", 16, false},
+                                    {"Tahoma", 13, false}, {"MS Sans Serif", 4, false},
+                                    {"System", 7, true},  {"No Such Face", 12, true}};
+  for (const TFont& font : fonts) {
+    const std::string file = FileWith(kKnownFaces, font);
+    EXPECT_FALSE(file.empty()) << font.name;
+    EXPECT_EQ(file, FileWith({}, font)) << font.name;
+  }
+}
+
+// A known path is taken when it holds the face; when it is missing, unreadable or holds
+// another face, fontconfig finds the face instead.
+TEST(TextTest, KnownFaceFilesFallBackToFontconfig) {
+  const TemporaryFolder folder;
+  const TFont tahoma{"Tahoma", 13, false};
+  const std::string matched = FileWith({}, tahoma);
+  const std::string copy = (folder.Path() / "Copy.ttf").string();
+  std::filesystem::copy_file(matched, copy);
+  const std::string notAFont = (folder.Path() / "NotAFont.ttf").string();
+  std::ofstream(notAFont) << "not a font";
+  const std::string otherFace = FileWith({}, {"Arial", 13, false});
+  const std::string missing = (folder.Path() / "Missing.ttf").string();
+
+  const KnownFace copied[] = {{"DejaVu Sans", false, copy}};
+  EXPECT_EQ(FileWith(copied, tahoma), copy);
+  for (const std::string& path : {missing, notAFont, otherFace}) {
+    const KnownFace known[] = {{"DejaVu Sans", false, path}};
+    EXPECT_EQ(FileWith(known, tahoma), matched) << path;
+  }
+  const KnownFace boldOnly[] = {{"DejaVu Sans", true, copy}};
+  EXPECT_EQ(FileWith(boldOnly, tahoma), matched);
 }
 
 // Widths the layout gives these captions: the substitutes must fit them.

@@ -8,6 +8,6 @@
 
 // The layer's event for one SDL event, or nothing for those the layer has no use for.
 // `now` is the back end's clock (SDL_GetTicks64), used to widen SDL's 32-bit timestamps.
-// SDL_QUIT (a signal such as Ctrl+C) becomes a CloseRequest for window 0: the back end
-// knows which window is the main one.
+// SDL_QUIT (a signal such as Ctrl+C; the back end keeps SDL from sending it when the last
+// window closes) becomes Quit, addressed to no window: the application ends its loop.
 std::optional<Event> TranslateSdlEvent(const SDL_Event& sdl, Milliseconds now);

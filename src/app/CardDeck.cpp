@@ -1,4 +1,4 @@
-#include "cards/CardDeck.h"
+#include "app/CardDeck.h"
 
 #include <array>
 

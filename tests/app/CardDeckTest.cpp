@@ -1,5 +1,5 @@
 // The card control with the program's own pictures on a headless form.
-#include "cards/CardDeck.h"
+#include "app/CardDeck.h"
 
 #include <gtest/gtest.h>
 

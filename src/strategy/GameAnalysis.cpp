@@ -1,0 +1,97 @@
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <numeric>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "strategy/Combinations.h"
+#include "strategy/Strategy.h"
+#include "strategy/SuitClasses.h"
+
+namespace {
+
+constexpr int kUnseenCards = kDeckSize - kHandSize;
+
+// A multiple of every hold's draw count, so each deal's outcome is an integer over it.
+constexpr std::int64_t DrawsMultiple() {
+  std::int64_t multiple = 1;
+  for (int drawn = 0; drawn <= kHandSize; ++drawn)
+    multiple = std::lcm(multiple, Choose(kUnseenCards, drawn));
+  return multiple;
+}
+constexpr std::int64_t kDrawsMultiple = DrawsMultiple();
+
+struct Sums {
+  std::array<std::int64_t, kHandKindCount> finals{};
+  WideInt payout = 0;
+  WideInt square = 0;
+
+  void Add(const HoldValue& best, std::int64_t weight, const Pays& pays) {
+    const std::int64_t scale = weight * (kDrawsMultiple / best.draws);
+    for (std::size_t rung = 0; rung < kHandKindCount; ++rung) {
+      finals[rung] += scale * best.finals[rung];
+      square += WideInt{scale} * best.finals[rung] * pays[rung] * pays[rung];
+    }
+    payout += WideInt{scale} * best.totalPayout;
+  }
+
+  void Add(const Sums& other) {
+    for (std::size_t rung = 0; rung < kHandKindCount; ++rung) finals[rung] += other.finals[rung];
+    payout += other.payout;
+    square += other.square;
+  }
+};
+
+// Each thread takes the next block of classes until none are left.
+Sums SumBestHolds(const StrategyEngine& engine, const std::vector<SuitClass>& classes,
+                  int threads) {
+  constexpr std::size_t kBlock = 512;
+  std::atomic<std::size_t> next{0};
+  std::vector<Sums> partial(static_cast<std::size_t>(threads));
+  const auto work = [&](Sums& sums) {
+    for (std::size_t begin; (begin = next.fetch_add(kBlock)) < classes.size();) {
+      const std::size_t end = std::min(begin + kBlock, classes.size());
+      for (std::size_t i = begin; i < end; ++i)
+        sums.Add(engine.BestHold(classes[i].deal), classes[i].size, engine.PayScale());
+    }
+  };
+  std::vector<std::thread> helpers;
+  for (std::size_t t = 1; t < partial.size(); ++t) helpers.emplace_back(work, std::ref(partial[t]));
+  work(partial[0]);
+  for (std::thread& helper : helpers) helper.join();
+
+  Sums total;
+  for (const Sums& sums : partial) total.Add(sums);
+  return total;
+}
+
+double Ratio(WideInt numerator, std::int64_t denominator) {
+  return static_cast<double>(static_cast<long double>(numerator) /
+                             static_cast<long double>(denominator));
+}
+
+}  // namespace
+
+GameReturn AnalyseGame(const StrategyEngine& engine, std::int64_t bet, int threads) {
+  if (bet <= 0) throw std::invalid_argument("the bet must be positive");
+  const Sums sums = SumBestHolds(engine, SuitClasses(), std::max(threads, 1));
+
+  GameReturn game;
+  game.denominator = Choose(kDeckSize, kHandSize) * kDrawsMultiple;
+  game.finalNumerator = sums.finals;
+  game.payoutNumerator = sums.payout;
+  game.squareNumerator = sums.square;
+  for (std::size_t rung = 0; rung < kHandKindCount; ++rung)
+    game.finalProbability[rung] = Ratio(sums.finals[rung], game.denominator);
+  game.expectedPayout = Ratio(sums.payout, game.denominator);
+  game.returnRate = game.expectedPayout / static_cast<double>(bet);
+  const long double mean = static_cast<long double>(sums.payout) / game.denominator;
+  const long double meanSquare = static_cast<long double>(sums.square) / game.denominator;
+  game.variance = static_cast<double>(meanSquare - mean * mean);
+  game.standardDeviation = std::sqrt(game.variance);
+  const double royal = game.finalProbability[static_cast<std::size_t>(HandKind::RoyalFlush)];
+  game.royalCycle = royal > 0 ? 1 / royal : 0;
+  return game;
+}

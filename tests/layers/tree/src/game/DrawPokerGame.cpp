@@ -1,0 +1,2 @@
+#include "cards/CardCodes.h"
+#include "platform/Form.h"

@@ -1,0 +1,2 @@
+#include "app/Form1.h"
+#include "platform/sdl/SdlBackend.h"

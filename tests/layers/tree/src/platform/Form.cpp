@@ -1,0 +1,3 @@
+#include "Canvas.h"
+#include "platform/sdl/SdlWindow.h"
+#include <fontconfig/fontconfig.h>

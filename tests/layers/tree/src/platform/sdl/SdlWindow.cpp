@@ -1,0 +1,3 @@
+#include "platform/Backend.h"
+#include <SDL.h>
+#include <X11/Xlib.h>

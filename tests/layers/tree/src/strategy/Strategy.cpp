@@ -1,0 +1,2 @@
+#include "game/HandEvaluator.h"
+  #  include "app/Form1.h"
