@@ -95,7 +95,7 @@ constexpr auto kComponents = std::to_array<ComponentEntry>({
     {.kind = Kind::Button, .name = "Button2", .bounds = {288, 474, 225, 23},
      .caption = "The Real Cards - FREE DOD Site", .font = kTahoma, .onClick = &TForm1::Button2Click,
      .tabOrder = 8},
-    {.kind = Kind::Button, .name = "brenvale", .bounds = {12, 580, 125, 21}, .caption = "www.brenvale.example",
+    {.kind = Kind::Button, .name = "brenvale", .bounds = {12, 580, 125, 21}, .caption = "brenvale.example",
      .onClick = &TForm1::brenvaleClick, .tabOrder = 10},
     {.kind = Kind::Button, .name = "Mail", .bounds = {717, 584, 60, 16}, .caption = "email", .font = kTahoma,
      .onClick = &TForm1::MailClick, .tabOrder = 11},
@@ -117,7 +117,7 @@ constexpr auto kComponents = std::to_array<ComponentEntry>({
     HoldButton("HoldButton5", 362, 447, 5),
     {.kind = Kind::BitBtn, .name = "SoundButton", .bounds = {769, 264, 17, 13}, .visible = false,
      .onClick = &TForm1::SoundButtonClick, .picture = "SOUNDBUTTON", .tabOrder = 6},
-    {.kind = Kind::BitBtn, .name = "gearwick", .bounds = {672, 4, 146, 21}, .caption = "www.gearwick.example",
+    {.kind = Kind::BitBtn, .name = "gearwick", .bounds = {672, 4, 146, 21}, .caption = "gearwick.example",
      .visible = false, .onClick = &TForm1::gearwickClick, .tabOrder = 9},
 });
 

@@ -33,7 +33,8 @@ class Backend {
   virtual void SetWindowTitle(WindowId window, std::string_view title) = 0;
   // Puts the `areas` of `frame` on the screen; `frame` is the whole client area.
   virtual void Present(WindowId window, const Surface& frame, std::span<const Rect> areas) = 0;
-  // The name the desktop shows for the running program.
+  // The name the desktop shows for the running program: every window's icon name (shown
+  // while the window is iconified; its caption stays) and the name of its audio stream.
   virtual void SetApplicationTitle(std::string_view title) = 0;
 
   // --- Events and time -------------------------------------------------------------------

@@ -18,7 +18,7 @@ namespace {
 
 // The old faces and what stands in for them. Liberation Sans is metric-compatible with
 // Arial and narrow enough for "MS Sans Serif" and "System" captions to fit the widths the
-// layout gives them ("Three of a kind" in 83 pixels, "www.brenvale.example" in 125);
+// layout gives them ("Three of a kind" in 83 pixels);
 // DejaVu Sans is the wider humanist face nearest to Tahoma.
 struct FaceRule {
   std::string_view name;    // as the layout writes it

@@ -6,6 +6,7 @@
 #include "Form1Fixture.h"
 #include "app/Form1Layout.h"
 #include "game/HandEvaluator.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -68,6 +69,17 @@ TEST_F(Form1Test, ComponentsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(control.Enabled(), expected.enabled);
   }
   EXPECT_EQ(Named<TLabel>("Pot").BoundsRect().Right(), 649);
+}
+
+TEST_F(Form1Test, EveryButtonCaptionKeepsClearOfItsFocusRectangle) {
+  // The focus rectangle lies 4 pixels inside the button's edges, inside the frame and bevel.
+  constexpr int kFocusInset = 4;
+  for (const layout::ComponentEntry& entry : layout::Components()) {
+    if (entry.kind != layout::Kind::Button && entry.kind != layout::Kind::BitBtn) continue;
+    const TButton& button = Named<TButton>(entry.name);
+    const int width = MeasureText(button.Font(), button.Caption(), Ampersands::MarkAccelerator).width;
+    EXPECT_LT(width, button.Width() - 2 * kFocusInset) << entry.name << ": " << width << " px";
+  }
 }
 
 TEST_F(Form1Test, PayTableOnTheWindowAgreesWithThePayouts) {

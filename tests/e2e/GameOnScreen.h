@@ -25,6 +25,8 @@ class GameOnScreen {
   bool WaitForWindow();
   XDisplay::WindowId Window() const { return window_; }
   Rect ClientArea() const;
+  // A text property of the window, such as its caption ("_NET_WM_NAME").
+  std::string WindowProperty(const std::string& name) const { return display_.TextProperty(window_, name); }
   ChildProcess& Process() { return process_; }
 
   // The whole client area, or a part of it.

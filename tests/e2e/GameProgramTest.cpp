@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "GameOnScreen.h"
+#include "app/Form1Layout.h"
 #include "support/Polling.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryFolder.h"
@@ -89,10 +90,12 @@ class GameProgramTest : public testing::Test {
 
 std::unique_ptr<XvfbServer> GameProgramTest::server_;
 
-TEST_F(GameProgramTest, StartsCentredShowingTheLayout) {
+TEST_F(GameProgramTest, StartsCentredNamedShowingTheLayout) {
   GameOnScreen& game = Start();
   const Rect client = game.ClientArea();
   EXPECT_EQ(client, (Rect{(kScreen.width - 813) / 2, (kScreen.height - 607) / 2, 813, 607}));
+  EXPECT_EQ(game.WindowProperty("_NET_WM_NAME"), layout::kCaption);
+  EXPECT_EQ(game.WindowProperty("_NET_WM_ICON_NAME"), layout::kApplicationTitle) << "the name while iconified";
 
   const Surface screen = game.Shot();
   for (int position = 1; position <= 5; ++position)

@@ -14,6 +14,7 @@
 
 #include "support/ScopedEnvironment.h"
 #include "support/X11Window.h"
+#include "support/XDisplay.h"
 #include "support/XvfbServer.h"
 
 namespace fs = std::filesystem;
@@ -241,6 +242,28 @@ TEST_F(SdlBackendTest, CloseButtonAsksToCloseThatWindowOnly) {
   // Closing the last window must not be reported a second time as a quit.
   backend_->CloseWindow(main);
   EXPECT_FALSE(backend_->WaitEvent(Milliseconds(200)));
+}
+
+TEST_F(SdlBackendTest, ApplicationTitleIsTheIconNameOfEveryWindowAndLeavesTheCaptions) {
+  const XDisplay x(server_->Display());
+  ASSERT_TRUE(x.Connected());
+  const WindowId opened = Open(kClient, "caption");
+  backend_->SetApplicationTitle("http://www.example.org/");
+  const WindowId openedLater = Open({300, 120}, "message");
+  backend_->SetWindowTitle(opened, "new caption");
+  const struct {
+    WindowId window;
+    const char* caption;
+  } cases[] = {{opened, "new caption"}, {openedLater, "message"}};
+  for (const auto& c : cases) {
+    const X11WindowId window = X11WindowOf(c.window);
+    EXPECT_EQ(x.TextProperty(window, "WM_ICON_NAME"), "http://www.example.org/") << c.caption;
+    EXPECT_EQ(x.TextProperty(window, "_NET_WM_ICON_NAME"), "http://www.example.org/") << c.caption;
+    EXPECT_EQ(x.TextProperty(window, "WM_NAME"), c.caption);
+    EXPECT_EQ(x.TextProperty(window, "_NET_WM_NAME"), c.caption);
+  }
+  backend_->SetApplicationTitle("Poker \u2660");
+  EXPECT_EQ(x.TextProperty(X11WindowOf(opened), "_NET_WM_ICON_NAME"), "Poker \u2660");
 }
 
 TEST_F(SdlBackendTest, AudioOpensOnlyWithADriverAndWaitsUntilTheSoundWasPlayed) {

@@ -39,6 +39,22 @@ XDisplay::~XDisplay() {
   if (display_ != nullptr) XCloseDisplay(display_);
 }
 
+std::string XDisplay::TextProperty(WindowId window, const std::string& name) const {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  std::string text;
+  if (XGetWindowProperty(display_, window, XInternAtom(display_, name.c_str(), False), 0, 1024, False,
+                         AnyPropertyType, &type, &format, &count, &remaining, &data) == Success &&
+      data != nullptr && format == 8) {
+    text.assign(reinterpret_cast<const char*>(data), count);
+  }
+  if (data != nullptr) XFree(data);
+  return text;
+}
+
 Size XDisplay::ScreenSize() const {
   const int screen = DefaultScreen(display_);
   return {DisplayWidth(display_, screen), DisplayHeight(display_, screen)};

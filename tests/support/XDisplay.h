@@ -28,6 +28,9 @@ class XDisplay {
   WindowId WindowOfProcess(pid_t pid) const;
   // The window's client area in screen coordinates.
   Rect ClientArea(WindowId window) const;
+  // A text property of the window ("WM_NAME", "_NET_WM_ICON_NAME") as its bytes; empty when
+  // the window has none.
+  std::string TextProperty(WindowId window, const std::string& name) const;
   // The screen's pixels in `area` (screen coordinates), as 0x00RRGGBB.
   Surface Grab(const Rect& area) const;
 

@@ -88,6 +88,7 @@ WindowId SdlBackend::OpenWindow(const WindowOptions& options) {
     return 0;
   }
   const WindowId id = window->Id();
+  if (!applicationTitle_.empty()) window->SetIconName(applicationTitle_);
   windows_.push_back(std::move(window));
   return id;
 }
@@ -108,8 +109,10 @@ void SdlBackend::Present(WindowId window, const Surface& frame, std::span<const 
 }
 
 void SdlBackend::SetApplicationTitle(std::string_view title) {
+  applicationTitle_ = title;
   // SDL names the audio stream after this hint when the device is opened.
-  SDL_SetHint(SDL_HINT_APP_NAME, std::string(title).c_str());
+  SDL_SetHint(SDL_HINT_APP_NAME, applicationTitle_.c_str());
+  for (const auto& window : windows_) window->SetIconName(applicationTitle_);
 }
 
 std::optional<Event> SdlBackend::WaitEvent(std::optional<Milliseconds> timeout) {

@@ -51,6 +51,7 @@ class SdlBackend final : public Backend {
   std::optional<Event> Translate(const SDL_Event& sdl) const;
 
   SdlLibrary library_;
+  std::string applicationTitle_;
   std::vector<std::unique_ptr<SdlWindow>> windows_;  // in opening order: the first is the main one
   SdlAudio audio_;
   std::string windowError_;

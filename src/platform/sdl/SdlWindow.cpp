@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/X11IconName.h"
+
 namespace {
 
 // Centred on the primary display, but never above or left of its top-left corner, so the
@@ -60,6 +62,8 @@ void SdlWindow::Activate() {
 void SdlWindow::SetTitle(std::string_view title) {
   SDL_SetWindowTitle(window_.get(), std::string(title).c_str());
 }
+
+void SdlWindow::SetIconName(std::string_view name) { SetX11IconName(window_.get(), name); }
 
 void SdlWindow::Present(const Surface& frame, std::span<const Rect> areas) {
   // SDL recreates the window surface after a resize; asking each time picks up the new one.

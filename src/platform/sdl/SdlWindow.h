@@ -17,6 +17,8 @@ class SdlWindow {
 
   WindowId Id() const;
   void SetTitle(std::string_view title);
+  // The name shown while the window is iconified.
+  void SetIconName(std::string_view name);
   // Raises the window and gives it the keyboard focus.
   void Activate();
   void Present(const Surface& frame, std::span<const Rect> areas);
