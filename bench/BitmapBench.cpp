@@ -77,6 +77,18 @@ void BM_LoadAndDrawCard(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndDrawCard)->Unit(benchmark::kMicrosecond);
 
+// The background picture stretched over the window at its starting size, as every full paint does.
+void BM_StretchBackground(benchmark::State& state) {
+  Surface frame(813, 607);
+  const TBitmap background(Surface(800, 600, clBlue));
+  TCanvas canvas(frame, {0, 0}, frame.Bounds());
+  for (auto _ : state) {
+    canvas.StretchDraw(frame.Bounds(), background);
+    benchmark::DoNotOptimize(frame.pixels.data());
+  }
+}
+BENCHMARK(BM_StretchBackground)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 const ResourceTable kResources{kEntries};

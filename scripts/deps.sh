@@ -4,7 +4,8 @@
 set -euo pipefail
 
 # Installed without Recommends, so every tool is named: make is only a Recommends of cmake.
-build_packages=(g++ make cmake pkg-config libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev)
+build_packages=(g++ make cmake pkg-config libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
+                nlohmann-json3-dev)
 run_packages=(fonts-liberation2 fonts-dejavu-core xdg-utils)
 # clang's sanitizer runtime comes with the unversioned libclang-rt-dev, which follows the
 # unversioned clang to whichever version the release makes the default.

@@ -60,15 +60,19 @@ void DrawPokerGame::Deal() {
     window_.SetHoldVisible(position, false);
     DrawCard(position);
   }
+  if (observer_ != nullptr) observer_->HandDealt(state_.hand);
 }
 
 void DrawPokerGame::Draw() {
   window_.SetPrompt("");
+  HeldPositions held{};
   for (int position = 1; position <= 5; ++position) {
-    if (!window_.HoldVisible(position)) DrawCard(position);
+    held[static_cast<std::size_t>(position - 1)] = window_.HoldVisible(position);
+    if (!held[static_cast<std::size_t>(position - 1)]) DrawCard(position);
   }
   window_.SetDealOrDrawCaption("&Deal");
   state_.pendingWin = EvaluateHand(state_.hand, state_.winMarks);
+  if (observer_ != nullptr) observer_->HandDrawn(held, state_.hand, state_.pendingWin);
   if (state_.pendingWin != 0) StartPresentation();
 }
 

@@ -4,6 +4,7 @@
 #include <random>
 #include <string_view>
 
+#include "game/GameObserver.h"
 #include "game/GameState.h"
 #include "game/GameWindow.h"
 
@@ -33,6 +34,9 @@ class DrawPokerGame {
   bool SoundOn() const { return soundOn_; }
   void ToggleSound() { soundOn_ = !soundOn_; }
 
+  // Attaches a watcher of the deals and draws, or detaches it with null.
+  void SetObserver(GameObserver* observer) { observer_ = observer; }
+
   // Makes the deck's shuffle repeatable.
   void Seed(std::uint64_t seed) { random_.seed(seed); }
   const GameState& State() const { return state_; }
@@ -50,6 +54,7 @@ class DrawPokerGame {
   void SetCredits(int credits);
 
   GameWindow& window_;
+  GameObserver* observer_ = nullptr;
   GameState state_;
   bool soundOn_ = false;
   std::mt19937_64 random_;

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -60,15 +59,20 @@ bool Plausible(const Header& header, std::size_t available) {
   return width * height <= bytes * kMaxPixelsPerCompressedByte;
 }
 
-Surface CopyPixels(const SDL_Surface& converted) {
-  Surface result(converted.w, converted.h);
-  const auto* rows = static_cast<const unsigned char*>(converted.pixels);
-  for (int y = 0; y < converted.h; ++y) {
-    TColor* row = &result.At(0, y);
-    std::memcpy(row, rows + static_cast<std::ptrdiff_t>(y) * converted.pitch,
-                static_cast<std::size_t>(converted.w) * sizeof(TColor));
-    for (int x = 0; x < converted.w; ++x) row[x] &= 0x00FFFFFF;
-  }
+// SDL converts the decoded picture straight into the pixels of a new surface. A palette maps
+// to colours with a clear top byte; direct colours may bring alpha, which the layer has no use
+// for.
+std::optional<Surface> Convert(SDL_Surface& decoded) {
+  Surface result = Surface::Unfilled(decoded.w, decoded.h);
+  const SurfacePtr target(SDL_CreateRGBSurfaceWithFormatFrom(result.pixels.data(), decoded.w, decoded.h, 32,
+                                                             decoded.w * static_cast<int>(sizeof(TColor)),
+                                                             SDL_PIXELFORMAT_XRGB8888),
+                          SDL_FreeSurface);
+  if (!target || SDL_SetSurfaceBlendMode(&decoded, SDL_BLENDMODE_NONE) != 0 ||
+      SDL_BlitSurface(&decoded, nullptr, target.get(), nullptr) != 0)
+    return std::nullopt;
+  if (!SDL_ISPIXELFORMAT_INDEXED(decoded.format->format))
+    for (TColor& pixel : result.pixels) pixel &= 0x00FFFFFF;
   return result;
 }
 
@@ -82,8 +86,5 @@ std::optional<Surface> DecodeBmp(std::span<const std::byte> bytes) {
   if (stream == nullptr) return std::nullopt;
   const SurfacePtr loaded(SDL_LoadBMP_RW(stream, 1), SDL_FreeSurface);
   if (!loaded) return std::nullopt;
-  const SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_XRGB8888, 0),
-                             SDL_FreeSurface);
-  if (!converted) return std::nullopt;
-  return CopyPixels(*converted);
+  return Convert(*loaded);
 }

@@ -1,6 +1,8 @@
 #include "platform/Canvas.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 TCanvas::TCanvas(Surface& surface, Point origin, const Rect& clip)
     : surface_(surface), origin_(origin), clip_(clip.Intersect(surface.Bounds())) {}
@@ -49,15 +51,32 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
 
 void TCanvas::StretchDraw(const Rect& area, const TBitmap& bitmap) {
   if (bitmap.Empty() || area.Empty()) return;
+  const Surface& source = bitmap.Pixels();
+  if (area.width == source.width && area.height == source.height) {
+    Draw(area.left, area.top, bitmap);  // 1:1, as the cards are: row copies
+    return;
+  }
   const Rect target = ToSurface(area);
   const Rect visible = target.Intersect(clip_);
-  const Surface& source = bitmap.Pixels();
+  if (visible.Empty()) return;
+  // The source column of each visible column, worked out once rather than per pixel.
+  std::vector<int> columns(static_cast<std::size_t>(visible.width));
+  for (int x = visible.left; x < visible.Right(); ++x) {
+    columns[static_cast<std::size_t>(x - visible.left)] =
+        static_cast<int>(std::int64_t{x - target.left} * source.width / target.width);
+  }
+  int previousRow = -1;
   for (int y = visible.top; y < visible.Bottom(); ++y) {
     const auto sy = static_cast<int>(std::int64_t{y - target.top} * source.height / target.height);
-    for (int x = visible.left; x < visible.Right(); ++x) {
-      const auto sx = static_cast<int>(std::int64_t{x - target.left} * source.width / target.width);
-      surface_.At(x, y) = source.At(sx, sy);
+    TColor* row = &surface_.At(visible.left, y);
+    if (sy == previousRow) {
+      // An enlarged picture repeats source rows: copy the row just drawn.
+      std::copy_n(row - surface_.width, visible.width, row);
+    } else {
+      const TColor* sourceRow = &source.At(0, sy);
+      for (std::size_t i = 0; i < columns.size(); ++i) row[i] = sourceRow[columns[i]];
     }
+    previousRow = sy;
   }
 }
 

@@ -25,6 +25,7 @@ enum class Key : std::uint8_t {
   PageDown,
   Home,
   End,
+  F2,
 };
 
 struct KeyModifiers {

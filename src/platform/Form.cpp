@@ -21,7 +21,7 @@ unsigned ButtonBit(MouseButton button) { return 1U << static_cast<unsigned>(butt
 }  // namespace
 
 TForm::TForm(TApplication& application)
-    : application_(application), frame_(clientSize_.width, clientSize_.height, color_) {
+    : application_(application), frame_(Surface::Unfilled(clientSize_.width, clientSize_.height)) {
   scrollBars_.Layout(clientSize_, {});
 }
 
@@ -41,7 +41,8 @@ void TForm::SetColor(TColor color) {
 
 void TForm::SetClientSize(Size size) {
   clientSize_ = size;
-  frame_ = Surface(size.width, size.height, color_);
+  // Left unfilled: the whole client area is painted before the frame is presented.
+  frame_ = Surface::Unfilled(size.width, size.height);
   scrollBars_.Layout(clientSize_, ControlsExtent());
   AlignControls();
   Invalidate();
@@ -53,9 +54,13 @@ Rect TForm::ShownBounds(const TControl& control) const {
   return control.BoundsRect().Offset(-offset.x, -offset.y);
 }
 
-void TForm::Show() {
+void TForm::Show() { Open(0); }
+
+void TForm::ShowBeside(const TForm& neighbour) { Open(neighbour.Window()); }
+
+void TForm::Open(WindowId beside) {
   if (window_ != 0) return;
-  window_ = application_.GetBackend().OpenWindow({caption_, clientSize_, resizable_});
+  window_ = application_.GetBackend().OpenWindow({caption_, clientSize_, resizable_, beside});
   if (activeControl_ == nullptr) MoveFocus(true);
   Invalidate();
   Update();
@@ -67,6 +72,7 @@ void TForm::Close() {
   window_ = 0;
   dirty_.clear();
   application_.FormClosed(*this);
+  if (onClose) onClose(*this);
 }
 
 void TForm::Invalidate(const Rect& area) {
@@ -289,6 +295,7 @@ Size TForm::ControlsExtent() const {
 }
 
 void TForm::HandleKey(const Event& event) {
+  if (onKeyPreview && onKeyPreview(event)) return;
   if (event.key == Key::Tab) {
     MoveFocus(!event.modifiers.shift);
     return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,8 @@ class TForm : public TComponent {
 
   // Opens the window, centred on the screen, and paints it.
   void Show();
+  // Opens the window beside the shown `neighbour` (see Backend::OpenWindow) and paints it.
+  void ShowBeside(const TForm& neighbour);
   // Closes the window; closing the main form ends the application's loop.
   void Close();
   bool Showing() const { return window_ != 0; }
@@ -81,7 +84,14 @@ class TForm : public TComponent {
 
   const Surface& Frame() const { return frame_; }
 
+  // Sees every key before the focused control does (the form's key preview); returns true
+  // when it used the key, which then goes no further.
+  std::function<bool(const Event& key)> onKeyPreview;
+  // Called after the window has closed, whoever closed it.
+  std::function<void(TForm& sender)> onClose;
+
  private:
+  void Open(WindowId beside);
   void HandleMouseDown(const Event& event);
   void HandleMouseUp(const Event& event);
   void HandleMouseMove(const Event& event);

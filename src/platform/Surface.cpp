@@ -7,6 +7,14 @@ Surface::Surface(int w, int h, TColor fill)
       height(std::max(h, 0)),
       pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
 
+Surface Surface::Unfilled(int w, int h) {
+  Surface surface;
+  surface.width = std::max(w, 0);
+  surface.height = std::max(h, 0);
+  surface.pixels.resize(static_cast<std::size_t>(surface.width) * static_cast<std::size_t>(surface.height));
+  return surface;
+}
+
 void Surface::Fill(const Rect& area, TColor color) {
   const Rect clipped = area.Intersect(Bounds());
   for (int y = clipped.top; y < clipped.Bottom(); ++y) {

@@ -2,19 +2,42 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/Color.h"
 #include "platform/Geometry.h"
 
+// Leaves elements made without a value unset: a surface that is painted whole at once needs
+// no clearing first.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+  UnsetAllocator() = default;
+  template <class U>
+  explicit UnsetAllocator(const UnsetAllocator<U>& /*other*/) {}
+
+  template <class U>
+  void construct(U* at) {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+};
+
 // A plain 32-bit pixel surface (0x00RRGGBB), row after row without padding.
 struct Surface {
   int width = 0;
   int height = 0;
-  std::vector<TColor> pixels;
+  std::vector<TColor, UnsetAllocator<TColor>> pixels;
 
   Surface() = default;
   Surface(int w, int h, TColor fill = clBlack);
+  // A surface whose pixels are left unset, for one that is painted whole before it is read.
+  static Surface Unfilled(int w, int h);
 
   Rect Bounds() const { return {0, 0, width, height}; }
   bool Empty() const { return width <= 0 || height <= 0; }

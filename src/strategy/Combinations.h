@@ -4,8 +4,11 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+
+#include "cards/CardCodes.h"
 
 inline constexpr int kDeckSize = 52;
 inline constexpr int kHandSize = 5;
@@ -23,4 +26,29 @@ inline constexpr auto kBinomials = [] {
 
 constexpr std::int64_t Choose(int n, int k) {
   return kBinomials[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
+}
+
+// The index of a playing card's code (1..52), counted down: the hands that
+// ForEachFiveCardHand visits one after another then share their larger indices, so the
+// counts of their subsets lie close together in memory.
+constexpr int CardIndex(cdCardDeck code) { return kDeckSize - code; }
+
+// The number of cards in each subset of a hand (bit i: its i-th card).
+inline constexpr auto kSubsetSize = [] {
+  std::array<int, 1u << kHandSize> sizes{};
+  for (unsigned subset = 1; subset < sizes.size(); ++subset)
+    sizes[subset] = sizes[subset & (subset - 1)] + 1;
+  return sizes;
+}();
+
+// The colex ranks of the 32 subsets of five card indices given in decreasing order (bit i of
+// a subset: decreasing[i]). A subset's lowest bit is its largest index, the last in its order.
+constexpr std::array<std::int64_t, 1u << kHandSize> SubsetRanks(
+    const std::array<int, kHandSize>& decreasing) {
+  std::array<std::int64_t, 1u << kHandSize> ranks{};
+  for (unsigned subset = 1; subset < ranks.size(); ++subset) {
+    const auto largest = static_cast<std::size_t>(std::countr_zero(subset));
+    ranks[subset] = ranks[subset & (subset - 1)] + Choose(decreasing[largest], kSubsetSize[subset]);
+  }
+  return ranks;
 }

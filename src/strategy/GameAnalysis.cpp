@@ -3,12 +3,12 @@
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include "strategy/Combinations.h"
 #include "strategy/Strategy.h"
 #include "strategy/SuitClasses.h"
+#include "strategy/Workers.h"
 
 namespace {
 
@@ -50,17 +50,14 @@ Sums SumBestHolds(const StrategyEngine& engine, const std::vector<SuitClass>& cl
   constexpr std::size_t kBlock = 512;
   std::atomic<std::size_t> next{0};
   std::vector<Sums> partial(static_cast<std::size_t>(threads));
-  const auto work = [&](Sums& sums) {
+  RunWorkers(threads, [&](int worker) {
+    Sums& sums = partial[static_cast<std::size_t>(worker)];
     for (std::size_t begin; (begin = next.fetch_add(kBlock)) < classes.size();) {
       const std::size_t end = std::min(begin + kBlock, classes.size());
       for (std::size_t i = begin; i < end; ++i)
         sums.Add(engine.BestHold(classes[i].deal), classes[i].size, engine.PayScale());
     }
-  };
-  std::vector<std::thread> helpers;
-  for (std::size_t t = 1; t < partial.size(); ++t) helpers.emplace_back(work, std::ref(partial[t]));
-  work(partial[0]);
-  for (std::thread& helper : helpers) helper.join();
+  });
 
   Sums total;
   for (const Sums& sums : partial) total.Add(sums);

@@ -25,6 +25,9 @@ Pays MachinePays();
 using HoldMask = std::uint8_t;
 inline constexpr int kHoldCount = 32;
 
+// Whether the hold keeps the card at index 0..4 (position 1..5).
+constexpr bool Keeps(HoldMask hold, std::size_t index) { return ((unsigned{hold} >> index) & 1u) != 0; }
+
 // What one hold of a dealt hand leads to, over every draw from the 47 unseen cards.
 struct HoldValue {
   HoldMask hold = 0;
@@ -50,8 +53,9 @@ using RankedHolds = std::array<HoldValue, kHoldCount>;
 // Immutable after construction, so one instance may serve several threads.
 class StrategyEngine {
  public:
-  // Throws std::invalid_argument unless every pay is within 0..kMaxPay and Nothing pays 0.
-  explicit StrategyEngine(const Pays& pays);
+  // Makes the counts on `threads` threads (at least one). Throws std::invalid_argument unless
+  // every pay is within 0..kMaxPay and Nothing pays 0.
+  explicit StrategyEngine(const Pays& pays, int threads = 1);
   ~StrategyEngine();
   StrategyEngine(const StrategyEngine&) = delete;
   StrategyEngine& operator=(const StrategyEngine&) = delete;

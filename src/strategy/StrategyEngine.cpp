@@ -36,89 +36,78 @@ void CheckDealt(const Hand& dealt) {
     throw std::invalid_argument("the dealt hand holds a card twice");
 }
 
-// The dealt positions in the order of their codes, and the card indices (0..51) in that order.
+// The dealt hand in decreasing card index: bit i of a subset is the card at position[i].
 struct SortedDeal {
   std::array<int, kHandSize> position{};
-  std::array<int, kHandSize> card{};
+  std::array<int, kHandSize> index{};
 };
 
 SortedDeal SortDeal(const Hand& dealt) {
   SortedDeal sorted;
   for (int i = 0; i < kHandSize; ++i) sorted.position[static_cast<std::size_t>(i)] = i;
-  std::sort(sorted.position.begin(), sorted.position.end(),
-            [&](int a, int b) { return dealt[static_cast<std::size_t>(a)] <
-                                       dealt[static_cast<std::size_t>(b)]; });
-  for (std::size_t i = 0; i < sorted.card.size(); ++i)
-    sorted.card[i] = dealt[static_cast<std::size_t>(sorted.position[i])] - 1;
+  std::sort(sorted.position.begin(), sorted.position.end(), [&](int a, int b) {
+    return dealt[static_cast<std::size_t>(a)] < dealt[static_cast<std::size_t>(b)];
+  });
+  for (std::size_t i = 0; i < sorted.index.size(); ++i)
+    sorted.index[i] = CardIndex(dealt[static_cast<std::size_t>(sorted.position[i])]);
   return sorted;
 }
 
-// Counts per paying rung for each subset of the sorted deal (bit i: its i-th card).
-using SubsetTable = std::array<RungCounts, kHoldCount>;
-
-SubsetTable CountsOfSubsets(const SubsetCounts& counts, const SortedDeal& sorted,
-                            const Hand& dealt) {
-  SubsetTable table{};
-  for (unsigned subset = 0; subset < kWholeHand; ++subset) {
-    std::int64_t rank = 0;
-    int size = 0;
-    for (std::size_t i = 0; i < sorted.card.size(); ++i)
-      if ((subset >> i) & 1u) rank += Choose(sorted.card[i], ++size);
-    table[subset] = counts.Of(size, rank);
-  }
-  const auto rung = static_cast<std::size_t>(FinalKind(dealt));
-  if (rung < kPayingRungCount) table[kWholeHand][rung] = 1;
-  return table;
+HoldMask HoldOf(unsigned subset, const SortedDeal& sorted) {
+  unsigned hold = 0;
+  for (std::size_t i = 0; i < sorted.position.size(); ++i)
+    if ((subset >> i) & 1u) hold |= 1u << sorted.position[i];
+  return static_cast<HoldMask>(hold);
 }
 
-// Turns the counts of the hands containing each subset into the counts of the hands whose
-// dealt cards are exactly that subset.
-void ExcludeDiscards(SubsetTable& table) {
+std::int64_t DrawsOf(unsigned subset) { return Choose(kUnseenCards, kHandSize - kSubsetSize[subset]); }
+
+// The draws of every hold per paying rung, indexed by the subset of the sorted deal it keeps.
+using HoldTable = std::array<RungCounts, kHoldCount>;
+
+HoldTable CountDraws(const SubsetCounts& counts, const SortedDeal& sorted, const Hand& dealt) {
+  HoldTable table{};
+  // First the hands that contain each subset...
+  const auto ranks = SubsetRanks(sorted.index);
+  for (unsigned subset = 0; subset < kWholeHand; ++subset)
+    table[subset] = counts.Of(kSubsetSize[subset], ranks[subset]);
+  const auto rung = static_cast<std::size_t>(FinalKind(dealt));
+  if (rung < kPayingRungCount) table[kWholeHand][rung] = 1;
+  // ...then, one card at a time, less those that also contain a card the hold discards.
   for (unsigned bit = 1; bit < kWholeHand; bit <<= 1)
     for (unsigned subset = 0; subset <= kWholeHand; ++subset)
       if ((subset & bit) == 0)
-        for (std::size_t rung = 0; rung < kPayingRungCount; ++rung)
-          table[subset][rung] -= table[subset | bit][rung];
+        for (std::size_t i = 0; i < kPayingRungCount; ++i) table[subset][i] -= table[subset | bit][i];
+  return table;
 }
 
-HoldValue ValueOf(const RungCounts& paying, int kept, HoldMask hold, const Pays& pays) {
+std::int64_t PayoutOf(const RungCounts& paying, const Pays& pays) {
+  std::int64_t total = 0;
+  for (std::size_t rung = 0; rung < kPayingRungCount; ++rung) total += paying[rung] * pays[rung];
+  return total;
+}
+
+HoldValue ValueOf(const RungCounts& paying, unsigned subset, const SortedDeal& sorted,
+                  const Pays& pays) {
   HoldValue value;
-  value.hold = hold;
-  value.draws = Choose(kUnseenCards, kHandSize - kept);
+  value.hold = HoldOf(subset, sorted);
+  value.draws = DrawsOf(subset);
   std::int64_t paid = 0;
   for (std::size_t rung = 0; rung < kPayingRungCount; ++rung) {
     value.finals[rung] = paying[rung];
     paid += paying[rung];
-    value.totalPayout += paying[rung] * pays[rung];
   }
   value.finals[static_cast<std::size_t>(HandKind::Nothing)] = value.draws - paid;
+  value.totalPayout = PayoutOf(paying, pays);
   return value;
 }
 
 // The rank order of RankedHolds.
 bool RanksBefore(const HoldValue& a, const HoldValue& b) {
   if (const int order = CompareValue(a, b); order != 0) return order > 0;
-  if (const int keptA = std::popcount(a.hold), keptB = std::popcount(b.hold); keptA != keptB)
+  if (const int keptA = kSubsetSize[a.hold], keptB = kSubsetSize[b.hold]; keptA != keptB)
     return keptA > keptB;
   return a.hold < b.hold;
-}
-
-// The 32 holds in the order of the sorted deal's subsets.
-RankedHolds ValueEveryHold(const SubsetCounts& counts, const Pays& pays, const Hand& dealt) {
-  CheckDealt(dealt);
-  const SortedDeal sorted = SortDeal(dealt);
-  SubsetTable table = CountsOfSubsets(counts, sorted, dealt);
-  ExcludeDiscards(table);
-
-  RankedHolds holds;
-  for (unsigned subset = 0; subset <= kWholeHand; ++subset) {
-    unsigned hold = 0;
-    for (std::size_t i = 0; i < sorted.position.size(); ++i)
-      if ((subset >> i) & 1u) hold |= 1u << sorted.position[i];
-    holds[subset] =
-        ValueOf(table[subset], std::popcount(subset), static_cast<HoldMask>(hold), pays);
-  }
-  return holds;
 }
 
 }  // namespace
@@ -140,9 +129,9 @@ int CompareValue(const HoldValue& a, const HoldValue& b) {
   return (left > right) - (left < right);
 }
 
-StrategyEngine::StrategyEngine(const Pays& pays) {
+StrategyEngine::StrategyEngine(const Pays& pays, int threads) {
   CheckPays(pays);
-  tables_ = std::make_unique<const Tables>(Tables{pays, SubsetCounts()});
+  tables_ = std::make_unique<const Tables>(Tables{pays, SubsetCounts(threads)});
 }
 
 StrategyEngine::~StrategyEngine() = default;
@@ -150,12 +139,35 @@ StrategyEngine::~StrategyEngine() = default;
 const Pays& StrategyEngine::PayScale() const { return tables_->pays; }
 
 RankedHolds StrategyEngine::Analyse(const Hand& dealt) const {
-  RankedHolds holds = ValueEveryHold(tables_->counts, tables_->pays, dealt);
+  CheckDealt(dealt);
+  const SortedDeal sorted = SortDeal(dealt);
+  const HoldTable table = CountDraws(tables_->counts, sorted, dealt);
+  RankedHolds holds;
+  for (unsigned subset = 0; subset <= kWholeHand; ++subset)
+    holds[subset] = ValueOf(table[subset], subset, sorted, tables_->pays);
   std::sort(holds.begin(), holds.end(), RanksBefore);
   return holds;
 }
 
+// As Analyse, but only the payouts are compared; the full value is made for the winner alone.
 HoldValue StrategyEngine::BestHold(const Hand& dealt) const {
-  const RankedHolds holds = ValueEveryHold(tables_->counts, tables_->pays, dealt);
-  return *std::min_element(holds.begin(), holds.end(), RanksBefore);
+  CheckDealt(dealt);
+  const SortedDeal sorted = SortDeal(dealt);
+  const HoldTable table = CountDraws(tables_->counts, sorted, dealt);
+  unsigned best = 0;
+  std::int64_t bestPayout = PayoutOf(table[0], tables_->pays);
+  for (unsigned subset = 1; subset <= kWholeHand; ++subset) {
+    const std::int64_t payout = PayoutOf(table[subset], tables_->pays);
+    const std::int64_t left = payout * DrawsOf(best);
+    const std::int64_t right = bestPayout * DrawsOf(subset);
+    if (left < right) continue;
+    if (left == right) {
+      const int keptMore = kSubsetSize[subset] - kSubsetSize[best];
+      if (keptMore < 0 || (keptMore == 0 && HoldOf(subset, sorted) > HoldOf(best, sorted)))
+        continue;
+    }
+    best = subset;
+    bestPayout = payout;
+  }
+  return ValueOf(table[best], best, sorted, tables_->pays);
 }

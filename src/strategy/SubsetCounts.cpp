@@ -1,6 +1,11 @@
 #include "strategy/SubsetCounts.h"
 
+#include <algorithm>
+#include <atomic>
+#include <utility>
+
 #include "game/FiveCardHands.h"
+#include "strategy/Workers.h"
 
 namespace {
 
@@ -24,22 +29,43 @@ HandKind FinalKind(const Hand& hand) {
   return HandKind::Nothing;
 }
 
-SubsetCounts::SubsetCounts() {
-  for (int size = 0; size < kHandSize; ++size)
-    bySize_[static_cast<std::size_t>(size)].assign(
-        static_cast<std::size_t>(Choose(kDeckSize, size)), RungCounts{});
+SubsetCounts::Tables SubsetCounts::ZeroTables() {
+  Tables tables;
+  for (std::size_t size = 0; size < tables.size(); ++size)
+    tables[size].assign(static_cast<std::size_t>(Choose(kDeckSize, static_cast<int>(size))),
+                        RungCounts{});
+  return tables;
+}
 
-  ForEachFiveCardHand([this](const Hand& hand) {
+void SubsetCounts::AddHandsFrom(cdCardDeck first, Tables& tables) {
+  ForEachFiveCardHandFrom(first, [&](const Hand& hand) {
     const auto rung = static_cast<std::size_t>(FinalKind(hand));
     if (rung >= kPayingRungCount) return;
-    // The hand's codes increase, so each subset's cards are in colex order as listed.
-    constexpr unsigned kWholeHand = (1u << kHandSize) - 1;
-    for (unsigned subset = 0; subset < kWholeHand; ++subset) {
-      std::int64_t rank = 0;
-      int size = 0;
-      for (int i = 0; i < kHandSize; ++i)
-        if ((subset >> i) & 1u) rank += Choose(hand[static_cast<std::size_t>(i)] - 1, ++size);
-      ++bySize_[static_cast<std::size_t>(size)][static_cast<std::size_t>(rank)][rung];
-    }
+    // The hand's codes increase, so its card indices decrease.
+    std::array<int, kHandSize> decreasing{};
+    for (std::size_t i = 0; i < decreasing.size(); ++i) decreasing[i] = CardIndex(hand[i]);
+    const auto ranks = SubsetRanks(decreasing);
+    for (unsigned subset = 0; subset + 1 < ranks.size(); ++subset)
+      ++tables[static_cast<std::size_t>(kSubsetSize[subset])]
+              [static_cast<std::size_t>(ranks[subset])][rung];
   });
+}
+
+// Each thread counts into tables of its own the hands of the next lowest card still to do;
+// the tables are added up at the end.
+SubsetCounts::SubsetCounts(int threads) {
+  std::vector<Tables> parts(static_cast<std::size_t>(std::max(threads, 1)));
+  std::atomic<int> nextFirst{1};
+  RunWorkers(static_cast<int>(parts.size()), [&](int worker) {
+    Tables& tables = parts[static_cast<std::size_t>(worker)];
+    tables = ZeroTables();
+    for (int first; (first = nextFirst++) <= kLastFirstCard;)
+      AddHandsFrom(static_cast<cdCardDeck>(first), tables);
+  });
+  bySize_ = std::move(parts[0]);
+  for (std::size_t part = 1; part < parts.size(); ++part)
+    for (std::size_t size = 0; size < bySize_.size(); ++size)
+      for (std::size_t rank = 0; rank < bySize_[size].size(); ++rank)
+        for (std::size_t rung = 0; rung < kPayingRungCount; ++rung)
+          bySize_[size][rank][rung] += parts[part][size][rank][rung];
 }

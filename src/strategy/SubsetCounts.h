@@ -20,8 +20,8 @@ HandKind FinalKind(const Hand& hand);
 class SubsetCounts {
  public:
   // Scores every five-card hand once and adds each paying one to the 31 smaller sets of
-  // its cards.
-  SubsetCounts();
+  // its cards, on `threads` threads (at least one).
+  explicit SubsetCounts(int threads);
 
   // The counts of the set of `size` cards (0..4) whose colex rank is `rank`.
   const RungCounts& Of(int size, std::int64_t rank) const {
@@ -29,5 +29,9 @@ class SubsetCounts {
   }
 
  private:
-  std::array<std::vector<RungCounts>, kHandSize> bySize_;
+  using Tables = std::array<std::vector<RungCounts>, kHandSize>;
+  static Tables ZeroTables();
+  static void AddHandsFrom(cdCardDeck first, Tables& tables);
+
+  Tables bySize_;
 };

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
+#include <vector>
 
 #include "game/Cues.h"
 #include "support/FakeGameWindow.h"
@@ -211,6 +213,41 @@ TEST(DrawPokerSoakTest, ManyHandsKeepTheBooksAndDealFairly) {
   const SoakOutcome outcome = PlaySoak(100'000, 1, 7);
   EXPECT_EQ(outcome.fault, "");
   EXPECT_LT(outcome.chiSquare, kFairDealChiSquare);
+}
+
+// Records what the game tells it.
+struct RecordingObserver : GameObserver {
+  std::vector<Hand> dealt;
+  std::vector<std::tuple<HeldPositions, Hand, int>> drawn;
+  void HandDealt(const Hand& hand) override { dealt.push_back(hand); }
+  void HandDrawn(const HeldPositions& held, const Hand& final, int payout) override {
+    drawn.emplace_back(held, final, payout);
+  }
+};
+
+TEST_F(DrawPokerGameTest, AnAttachedObserverIsToldOfEachDealAndDrawAndADetachedOneOfNothing) {
+  RecordingObserver observer;
+  game.SetObserver(&observer);
+  game.DealOrDrawClick();
+  ASSERT_EQ(observer.dealt.size(), 1u);
+  EXPECT_EQ(observer.dealt[0], game.State().hand);
+  const Hand dealt = game.State().hand;
+  game.HoldButton1Click("CardDeck2");
+  game.HoldButton1Click("CardDeck5");
+  game.DealOrDrawClick();
+  ASSERT_EQ(observer.drawn.size(), 1u);
+  const auto& [held, final, payout] = observer.drawn[0];
+  EXPECT_EQ(held, (HeldPositions{false, true, false, false, true}));
+  EXPECT_EQ(final, game.State().hand);
+  EXPECT_EQ(final[1], dealt[1]);
+  EXPECT_EQ(final[4], dealt[4]);
+  EXPECT_EQ(payout, game.State().pendingWin + (window.timerEnabled ? 1 : 0));  // one credit counted at once
+
+  game.SetObserver(nullptr);
+  game.DealOrDrawClick();
+  game.DealOrDrawClick();
+  EXPECT_EQ(observer.dealt.size(), 1u);
+  EXPECT_EQ(observer.drawn.size(), 1u);
 }
 
 }  // namespace

@@ -269,4 +269,66 @@ TEST_F(FocusAndKeysTest, TabFollowsTabOrderSkippingHiddenDisabledAndNonStops) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(FocusAndKeysTest, KeyPreviewSeesKeysFirstAndPassesOnWhatItDoesNotUse) {
+  Strings previewed;
+  form.onKeyPreview = [&](const Event& key) {
+    previewed.push_back(std::string(1, key.character));
+    return key.character == 'd' || key.key == Key::F2;
+  };
+  Press(Key::Character, 'd');            // the accelerator of Deal, taken by the preview
+  Press(Key::F2);
+  Press(Key::Character, 'o');            // not used by the preview: Cash&Out's accelerator
+  Press(Key::Return);                    // not used: the focused Deal button
+  EXPECT_EQ(previewed, (Strings{"d", std::string(1, '\0'), "o", std::string(1, '\0')}));
+  EXPECT_EQ(log, (Strings{"Cash", "Deal"}));
+}
+
+// A second window: placed beside the first, closed by its frame, told when it closed.
+class SecondWindowTest : public testing::Test {
+ protected:
+  SecondWindowTest() {
+    main.SetClientSize({600, 400});
+    second.SetClientSize({300, 200});
+    main.Show();
+  }
+
+  Rect BoundsOf(const TForm& form) const { return backend.Windows().at(form.Window()).bounds; }
+
+  HeadlessBackend backend{{1280, 1024}};
+  TApplication application{backend};
+  TForm& main = application.CreateForm<TForm>();
+  TForm& second = application.CreateForm<TForm>();
+};
+
+TEST_F(SecondWindowTest, OpensBesideTheOtherWhenTheScreenHasRoomElseAgainstTheRightEdge) {
+  second.ShowBeside(main);
+  EXPECT_EQ(BoundsOf(second), (Rect{BoundsOf(main).Right(), BoundsOf(main).top, 300, 200}));
+  second.Close();
+
+  HeadlessBackend narrow({800, 600});
+  TApplication narrowApplication(narrow);
+  TForm& first = narrowApplication.CreateForm<TForm>();
+  first.SetClientSize({600, 400});
+  first.Show();
+  TForm& beside = narrowApplication.CreateForm<TForm>();
+  beside.SetClientSize({300, 200});
+  beside.ShowBeside(first);
+  EXPECT_EQ(narrow.Windows().at(beside.Window()).bounds, (Rect{500, 100, 300, 200}));
+}
+
+TEST_F(SecondWindowTest, ClosingItByItsFrameTellsTheOwnerAndLeavesTheProgramRunning) {
+  int closed = 0;
+  second.onClose = [&](TForm& sender) {
+    EXPECT_EQ(&sender, &second);
+    ++closed;
+  };
+  second.ShowBeside(main);
+  backend.RequestClose(second.Window());
+  application.ProcessFor(Milliseconds{0});
+  EXPECT_FALSE(second.Showing());
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(main.Showing());
+  EXPECT_FALSE(application.Terminated());
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "support/HeadlessFormTest.h"
 
@@ -91,6 +94,43 @@ TEST_F(ImageTest, ClientAlignedImageFollowsAResizeOfTheForm) {
   EXPECT_EQ(screen.At(30, 24), kGreen);
   EXPECT_EQ(screen.At(29, 25), clBlue);
   EXPECT_EQ(screen.At(59, 49), clWhite);
+}
+
+// Stretching at any scale and clip gives each pixel its nearest source pixel, (x * w / W, y *
+// h / H) from the area's top-left, and nothing outside the clip changes: shrinking, enlarging
+// (repeated rows), 1:1, and areas that the clip or the surface cut.
+TEST(StretchDrawTest, EachPixelTakesItsNearestSourcePixelWithinTheClip) {
+  Surface picture(7, 5);
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) picture.At(x, y) = static_cast<TColor>(x << 8 | y);
+  const TBitmap bitmap(picture);
+  struct Case {
+    Rect area;  // in canvas coordinates; the canvas origin is (3, 2)
+    Rect clip;  // in surface coordinates
+  };
+  const std::vector<Case> cases = {
+      {{0, 0, 7, 5}, {0, 0, 40, 30}},   {{1, 2, 20, 13}, {0, 0, 40, 30}},
+      {{0, 0, 3, 2}, {0, 0, 40, 30}},   {{2, 1, 16, 4}, {6, 4, 9, 3}},
+      {{-4, -3, 14, 11}, {0, 0, 40, 30}}, {{30, 20, 14, 11}, {0, 0, 40, 30}},
+      {{0, 0, 7, 5}, {4, 3, 3, 2}},
+  };
+  const Point origin{3, 2};
+  for (const Case& c : cases) {
+    Surface surface(40, 30, clBlack);
+    TCanvas canvas(surface, origin, c.clip);
+    canvas.StretchDraw(c.area, bitmap);
+    const Rect target = c.area.Offset(origin.x, origin.y);
+    for (int y = 0; y < surface.height; ++y) {
+      for (int x = 0; x < surface.width; ++x) {
+        TColor expected = clBlack;
+        if (target.Intersect(c.clip).Contains({x, y}))
+          expected = picture.At((x - target.left) * picture.width / target.width,
+                                (y - target.top) * picture.height / target.height);
+        ASSERT_EQ(surface.At(x, y), expected) << x << "," << y << " area " << c.area.left << ","
+                                              << c.area.top << " " << c.area.width << "x" << c.area.height;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -130,6 +130,22 @@ class SdlBackendTest : public ::testing::Test {
 
 std::unique_ptr<XvfbServer> SdlBackendTest::server_;
 
+// The back end keeps Xlib from reading a Compose table while SDL starts; the programs the game
+// starts later inherit the variable exactly as the player set it, or still unset.
+TEST_F(SdlBackendTest, StartingLeavesTheComposeFileVariableAsItWas) {
+  backend_.reset();
+  const std::optional<std::string> values[] = {std::nullopt, "/home/player/.XCompose", ""};
+  for (const auto& value : values) {
+    ScopedEnvironment compose("XCOMPOSEFILE", value);
+    std::string error;
+    backend_ = SdlBackend::Create(error);
+    ASSERT_NE(backend_, nullptr) << error;
+    const char* now = std::getenv("XCOMPOSEFILE");
+    EXPECT_EQ(now == nullptr ? std::nullopt : std::optional<std::string>(now), value);
+    backend_.reset();
+  }
+}
+
 TEST_F(SdlBackendTest, WindowHasTheClientSizeCentredAndClampedAtTheTopLeft) {
   struct Case {
     Size client;

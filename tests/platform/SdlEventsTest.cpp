@@ -37,6 +37,7 @@ TEST(SdlEvents, KeysBecomeTheLayersKeysWithModifiers) {
       {SDLK_DOWN, KMOD_NONE, Key::Down, 0, {}},
       {SDLK_PAGEUP, KMOD_NONE, Key::PageUp, 0, {}},
       {SDLK_END, KMOD_NONE, Key::End, 0, {}},
+      {SDLK_F2, KMOD_NONE, Key::F2, 0, {}},
   };
   for (const Case& c : cases) {
     const auto event = TranslateSdlEvent(KeyDown(c.code, c.mod), kNow);

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/FiveCardHands.h"
+#include "support/BruteForceHolds.h"
 #include "support/HandText.h"
 
 namespace {
@@ -19,49 +19,6 @@ namespace {
 const StrategyEngine& MachineEngine() {
   static const StrategyEngine engine(MachinePays());
   return engine;
-}
-
-struct Scored {
-  int payout;
-  std::size_t kind;
-};
-
-// Every five-card hand scored with EvaluateHand, in the order ForEachFiveCardHand visits them.
-const std::vector<Scored>& EveryHandScored() {
-  static const std::vector<Scored> scores = [] {
-    std::vector<Scored> scored;
-    scored.reserve(kFiveCardHandCount);
-    ForEachFiveCardHand([&](const Hand& hand) {
-      WinMarks marks;
-      const int payout = EvaluateHand(hand, marks);
-      const auto row = std::find_if(PayTable.begin(), PayTable.end(),
-                                    [&](const PayTableRow& r) { return r.payout == payout; });
-      scored.push_back({payout, static_cast<std::size_t>(row->kind)});
-    });
-    return scored;
-  }();
-  return scores;
-}
-
-// Every draw of every hold, enumerated: each five-card hand is a draw of exactly one hold of
-// the deal, the one that keeps the dealt cards it contains (its other cards are unseen).
-std::array<HoldValue, kHoldCount> EnumerateDraws(const Hand& dealt) {
-  std::array<unsigned, 53> positionBit{};
-  for (std::size_t position = 0; position < dealt.size(); ++position)
-    positionBit[dealt[position]] = 1u << position;
-  std::array<HoldValue, kHoldCount> byHold{};
-  const std::vector<Scored>& scores = EveryHandScored();
-  std::size_t index = 0;
-  ForEachFiveCardHand([&](const Hand& final) {
-    unsigned hold = 0;
-    for (cdCardDeck card : final) hold |= positionBit[card];
-    HoldValue& value = byHold[hold];
-    const Scored& score = scores[index++];
-    ++value.draws;
-    ++value.finals[score.kind];
-    value.totalPayout += score.payout;
-  });
-  return byHold;
 }
 
 // Every hold's counts against brute force, scored through the machine's table; the holds in the documented order.

@@ -61,11 +61,22 @@ void HeadlessBackend::ClearRecords() {
   shellRequests_.clear();
 }
 
+// Windows here have no frame: beside means touching the neighbour's client area.
+Point HeadlessBackend::PlaceWindow(const WindowOptions& options) const {
+  const Size size = options.clientSize;
+  const auto neighbour = windows_.find(options.beside);
+  if (neighbour == windows_.end() || !neighbour->second.open) {
+    return {std::max((screen_.width - size.width) / 2, 0), std::max((screen_.height - size.height) / 2, 0)};
+  }
+  const Rect& next = neighbour->second.bounds;
+  const bool room = next.Right() + size.width <= screen_.width;
+  return {room ? next.Right() : std::max(screen_.width - size.width, 0), next.top};
+}
+
 WindowId HeadlessBackend::OpenWindow(const WindowOptions& options) {
   const WindowId id = nextWindow_++;
   const Size size = options.clientSize;
-  const Point topLeft{std::max((screen_.width - size.width) / 2, 0),
-                      std::max((screen_.height - size.height) / 2, 0)};
+  const Point topLeft = PlaceWindow(options);
   windows_[id] = Window{id, options.title, {topLeft.x, topLeft.y, size.width, size.height},
                         Surface(size.width, size.height), true};
   openOrder_.push_back(id);

@@ -86,6 +86,8 @@ class HeadlessBackend : public Backend {
   static constexpr AudioFormat kAudioFormat{22050, 1};
 
  private:
+  Point PlaceWindow(const WindowOptions& options) const;
+
   Size screen_;
   Milliseconds now_{0};
   WindowId nextWindow_ = 1;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "platform/PosixShell.h"
 #include "platform/sdl/SdlEvents.h"
@@ -56,6 +58,35 @@ void SetStartupHints(const std::string& drivers) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
+// SDL_Init opens an X input method, for which Xlib parses the locale's Compose table: about
+// 8.8 ms of CPU, a quarter of the start-up, for typed text the game never takes. While this
+// object lives Xlib is given an empty table; the variable is then put back exactly as it was,
+// so that xdg-open and the browser it starts keep the player's own compose keys.
+class EmptyComposeTable {
+ public:
+  EmptyComposeTable() {
+    if (const char* value = std::getenv(kVariable)) saved_ = value;
+    setenv(kVariable, "/dev/null", 1);
+  }
+  ~EmptyComposeTable() {
+    if (saved_)
+      setenv(kVariable, saved_->c_str(), 1);
+    else
+      unsetenv(kVariable);
+  }
+  EmptyComposeTable(const EmptyComposeTable&) = delete;
+  EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
+
+ private:
+  static constexpr const char* kVariable = "XCOMPOSEFILE";
+  std::optional<std::string> saved_;
+};
+
+bool InitVideo() {
+  const EmptyComposeTable emptyCompose;
+  return SDL_Init(SDL_INIT_VIDEO) == 0;
+}
+
 int ClampedMilliseconds(Milliseconds duration) {
   return static_cast<int>(std::clamp<Milliseconds::rep>(duration.count(), 0, INT_MAX));
 }
@@ -69,7 +100,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
   SetStartupHints(drivers);
   // Before SDL_Init: SDL keeps the handler it finds and puts it back when it quits.
   IgnoreStaleWakeUpErrors();
-  if (drivers.empty() || SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (drivers.empty() || !InitVideo()) {
     error = NoDisplayReason();
     SDL_Quit();
     return nullptr;
@@ -82,7 +113,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
 WindowId SdlBackend::OpenWindow(const WindowOptions& options) {
   // Some of SDL's failures set no error: an old one must not be taken for the reason.
   SDL_ClearError();
-  auto window = SdlWindow::Open(options);
+  auto window = SdlWindow::Open(options, Find(options.beside));
   if (!window) {
     windowError_ = SDL_GetError();
     return 0;

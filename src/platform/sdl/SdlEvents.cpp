@@ -44,6 +44,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_PAGEDOWN: return Key::PageDown;
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
+    case SDLK_F2: return Key::F2;
     default: return std::nullopt;
   }
 }

@@ -23,6 +23,30 @@ Point CentredPosition(Size client) {
           display.y + std::max(0, (display.h - client.height) / 2)};
 }
 
+// Level with the neighbour's client area and just right of its frame, assuming the new frame
+// is as wide as the neighbour's; against the right edge of the neighbour's display when that
+// leaves no room. Without a window manager the frames are 0 wide.
+Point PositionBeside(SDL_Window* neighbour, Size client) {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowPosition(neighbour, &x, &y);
+  SDL_GetWindowSize(neighbour, &width, &height);
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (SDL_GetWindowBordersSize(neighbour, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  const int besideX = x + width + right + left;
+  SDL_Rect display{};
+  if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(neighbour), 0), &display) != 0) {
+    return {besideX, y};
+  }
+  const int lastX = display.x + display.w - right - client.width;
+  return {besideX <= lastX ? besideX : std::max(lastX, display.x + left), y};
+}
+
 // Copies `area` (inside both) of the frame into the same place of the window surface,
 // converting from the layer's XRGB8888 to whatever the surface uses.
 void CopyArea(const Surface& frame, const Rect& area, SDL_Surface& target) {
@@ -41,8 +65,9 @@ void CopyArea(const Surface& frame, const Rect& area, SDL_Surface& target) {
 
 void SdlWindow::Destroy::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const Backend::WindowOptions& options) {
-  const Point position = CentredPosition(options.clientSize);
+std::unique_ptr<SdlWindow> SdlWindow::Open(const Backend::WindowOptions& options, const SdlWindow* neighbour) {
+  const Point position = neighbour != nullptr ? PositionBeside(neighbour->window_.get(), options.clientSize)
+                                              : CentredPosition(options.clientSize);
   Uint32 flags = SDL_WINDOW_SHOWN;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), position.x, position.y,

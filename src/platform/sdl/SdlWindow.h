@@ -12,8 +12,8 @@ struct SDL_Window;
 // window surface and only the changed rectangles are sent to the display.
 class SdlWindow {
  public:
-  // Nothing when SDL cannot create the window.
-  static std::unique_ptr<SdlWindow> Open(const Backend::WindowOptions& options);
+  // Nothing when SDL cannot create the window. Placed beside `neighbour` when one is given.
+  static std::unique_ptr<SdlWindow> Open(const Backend::WindowOptions& options, const SdlWindow* neighbour);
 
   WindowId Id() const;
   void SetTitle(std::string_view title);

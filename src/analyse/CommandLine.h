@@ -1,0 +1,24 @@
+// What the analyser is asked to do, read from its arguments.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "analyse/PayTables.h"
+#include "game/HandEvaluator.h"
+
+struct Request {
+  enum class Command { Help, AnalyseHand, GameReturn };
+  Command command = Command::Help;
+  Hand dealt{};  // for Command::AnalyseHand
+  PayChoice table = MachineTable();
+  bool json = false;
+};
+
+// The arguments after the program's name. Throws UsageError for anything it cannot follow:
+// an unknown command or option, a missing value, a card that is unknown or given twice, other
+// than five cards, a malformed pay table.
+Request ParseCommandLine(std::span<const std::string_view> arguments);
+
+// The text --help prints.
+extern const std::string_view kUsage;

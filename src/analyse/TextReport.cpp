@@ -1,0 +1,86 @@
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "analyse/CardText.h"
+#include "analyse/ExactText.h"
+#include "analyse/Report.h"
+
+namespace {
+
+constexpr std::size_t kPayingRungs = kHandKindCount - 1;
+constexpr const char* kShortRungNames[kPayingRungs] = {
+    "Royal", "Str.flush", "Four", "Full", "Flush", "Straight", "Three", "Two pair", "Jacks+"};
+
+__attribute__((format(printf, 1, 2))) std::string Format(const char* format, ...) {
+  char line[200];
+  std::va_list values;
+  va_start(values, format);
+  std::vsnprintf(line, sizeof line, format, values);
+  va_end(values);
+  return line;
+}
+
+std::string RungName(std::size_t rung) {
+  const std::string_view caption = PayTable[rung].caption;
+  return caption.empty() ? "Nothing" : std::string(caption);
+}
+
+// "table 9/6 (800 50 25 9 6 4 3 2 1 per coin)"
+std::string TableText(const PayChoice& table) {
+  std::string text = table.name == "machine" ? "the machine's table (" : "table " + table.name + " (";
+  for (std::size_t rung = 0; rung < kPayingRungs; ++rung)
+    text += std::to_string(table.pays[rung]) + " ";
+  return text + (table.bet == 1 ? "per coin)" : "for a bet of " + std::to_string(table.bet) + ")");
+}
+
+// "AS KS -- JS 9H": the kept cards in their places.
+std::string HoldText(const Hand& dealt, HoldMask hold) {
+  std::string text;
+  for (std::size_t position = 0; position < dealt.size(); ++position) {
+    text += Keeps(hold, position) ? CardText(dealt[position]) : "--";
+    if (position + 1 < dealt.size()) text += ' ';
+  }
+  return text;
+}
+
+}  // namespace
+
+void WriteHandText(std::ostream& out, const Request& request, const RankedHolds& holds) {
+  out << "Dealt " << HoldText(request.dealt, 0b11111) << " under " << TableText(request.table)
+      << "\n"
+      << "Each hold's expected payout and the probability of each final hand, over every draw:\n\n"
+      << "  Hold                Expected";
+  for (const char* name : kShortRungNames) out << Format(" %9s", name);
+  out << "\n";
+  for (const HoldValue& value : holds) {
+    out << (&value == &holds.front() ? "* " : "  ") << HoldText(request.dealt, value.hold)
+        << Format(" %11.6f", value.ExpectedPayout());
+    for (std::size_t rung = 0; rung < kPayingRungs; ++rung)
+      out << Format(" %9.6f", static_cast<double>(value.finals[rung]) /
+                                  static_cast<double>(value.draws));
+    out << "\n";
+  }
+}
+
+void WriteReturnText(std::ostream& out, const Request& request, const GameRun& run) {
+  const GameReturn& game = run.game;
+  const WideInt wager = WideInt{game.denominator} * request.table.bet;
+  const std::string unit = request.table.bet == 1 ? "coins" : "credits";
+  out << "Under " << TableText(request.table) << "\n"
+      << "Return under perfect play: " << DecimalText(100 * game.payoutNumerator, wager, 6)
+      << " % (exactly " << FractionText(game.payoutNumerator, wager) << ")\n"
+      << Format("Expected payout: %.6f %s a hand; standard deviation %.6f %s (%.6f bets), "
+                "variance %.6f\n",
+                game.expectedPayout, unit.c_str(), game.standardDeviation, unit.c_str(),
+                game.standardDeviation / static_cast<double>(request.table.bet), game.variance)
+      << Format("Royal flush: one in %.1f hands\n\n", game.royalCycle)
+      << "Final hand        Probability       One in\n";
+  for (std::size_t rung = 0; rung < kHandKindCount; ++rung) {
+    const double probability = game.finalProbability[rung];
+    out << Format("%-16s  %.10f  %11.1f\n", RungName(rung).c_str(), probability,
+                  probability > 0 ? 1 / probability : 0.0);
+  }
+  out << Format("\nAll 2598960 deals, one of each suit pattern analysed, in %.3f s on %d %s\n",
+                run.seconds, run.threads, run.threads == 1 ? "thread" : "threads");
+}

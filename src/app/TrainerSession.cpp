@@ -1,0 +1,42 @@
+#include "app/TrainerSession.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+HoldMask HoldMaskOf(const HeldPositions& held) {
+  HoldMask hold = 0;
+  for (std::size_t i = 0; i < held.size(); ++i)
+    if (held[i]) hold = static_cast<HoldMask>(hold | (1u << i));
+  return hold;
+}
+
+bool IsHeld(HoldMask hold, int position) { return ((hold >> (position - 1)) & 1u) != 0; }
+
+DrawRational ExpectedPayout(const HoldValue& value) { return DrawRational::Of(value.totalPayout, value.draws); }
+
+DrawVerdict JudgeDraw(const RankedHolds& ranked, HoldMask chosen) {
+  const auto found = std::ranges::find(ranked, chosen, &HoldValue::hold);
+  if (found == ranked.end()) throw std::invalid_argument("the hold is not among the ranked holds");
+  const HoldValue& best = ranked.front();
+  return {*found, best, ExpectedPayout(best) - ExpectedPayout(*found)};
+}
+
+HandKind RungOfPayout(int payout) {
+  const auto found = std::ranges::find(PayTable, payout, &PayTableRow::payout);
+  if (found == PayTable.end()) throw std::invalid_argument("no rung pays " + std::to_string(payout));
+  return found->kind;
+}
+
+void TrainerSession::Record(const RankedHolds& ranked, HoldMask chosen, int payout) {
+  const DrawVerdict verdict = JudgeDraw(ranked, chosen);
+  ++hands_;
+  won_ += payout;
+  expectedWon_ += ExpectedPayout(verdict.chosen);
+  if (!verdict.ChoseBest()) {
+    ++mistakes_;
+    mistakeCost_ += verdict.cost;
+  }
+  ++hits_[Index(RungOfPayout(payout))];
+  for (std::size_t rung = 0; rung < kHandKindCount; ++rung)
+    expectedHits_[rung] += DrawRational::Of(verdict.chosen.finals[rung], verdict.chosen.draws);
+}
