@@ -1,5 +1,6 @@
 // The real program on a private X server: what a player sees after each thing a player does.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ClickToFocusDesktop.h"
 #include "GameOnScreen.h"
 #include "app/Form1Layout.h"
 #include "support/Polling.h"
@@ -217,6 +219,123 @@ TEST_F(GameProgramTest, WithoutItsSoundFilesTheGameDealsSilently) {
     return ShowsCredits(s, "95") && ShowsPrompt(s, "Hold or Draw") && Differ(s, jokers, CardArea(5));
   }));
   EXPECT_FALSE(HoldsSound(played)) << "something was played";
+}
+
+// The same program on a desktop with a click-to-focus window manager, as a player's is.
+class GameOnDesktopTest : public GameProgramTest {
+ protected:
+  static void SetUpTestSuite() {
+    GameProgramTest::SetUpTestSuite();
+    desktop_ = std::make_unique<ClickToFocusDesktop>(server_->Display());
+  }
+  static void TearDownTestSuite() {
+    desktop_.reset();
+    GameProgramTest::TearDownTestSuite();
+  }
+
+  void SetUp() override {
+    GameProgramTest::SetUp();
+    ASSERT_TRUE(desktop_->WaitUntilRunning()) << "the window manager did not start";
+  }
+
+  // Waits until `window` has the keyboard focus.
+  static bool Focused(const XDisplay& screen, XDisplay::WindowId window) {
+    return WaitFor([&] { return screen.FocusedWindow() == window; }, GameOnScreen::kPatience);
+  }
+
+  // Waits for a window of the program besides its main one.
+  XDisplay::WindowId SecondWindow() {
+    XDisplay::WindowId second = 0;
+    WaitFor(
+        [&] {
+          for (const XDisplay::WindowId window : game_->Screen().WindowsOfProcess(game_->Process().Pid()))
+            if (window != game_->Window()) second = window;
+          return second != 0;
+        },
+        GameOnScreen::kPatience);
+    return second;
+  }
+
+  static std::unique_ptr<ClickToFocusDesktop> desktop_;
+};
+
+std::unique_ptr<ClickToFocusDesktop> GameOnDesktopTest::desktop_;
+
+Point Centre(const Rect& area) { return {area.left + area.width / 2, area.top + area.height / 2}; }
+
+// The click that moves the focus from another window to the game's is the player's first
+// move: it must act as well as focus.
+TEST_F(GameOnDesktopTest, TheClickThatFocusesTheWindowCounts) {
+  GameOnScreen& game = Start();
+  XDisplay& screen = game.Screen();
+  // Beside the game's frame, which starts 105 pixels from the left.
+  const XDisplay::WindowId other = screen.OpenWindow({10, 30, 60, 40});
+  ASSERT_TRUE(Focused(screen, other)) << "the other window did not take the focus";
+
+  game.Click("DealOrDraw");
+  ASSERT_TRUE(ScreenShows([](const Surface& s) { return ShowsCredits(s, "95") && ShowsPrompt(s, "Hold or Draw"); }))
+      << "the click that focused the window did not deal";
+  EXPECT_EQ(screen.FocusedWindow(), game.Window());
+
+  screen.Click(Centre(screen.ClientArea(other)));
+  ASSERT_TRUE(Focused(screen, other)) << "a click on the other window did not focus it";
+  game.Click("CardDeck3");
+  EXPECT_TRUE(ScreenShows([](const Surface& s) { return ShowsHold(s, 3); }))
+      << "the click that focused the window did not hold the card";
+}
+
+TEST_F(GameOnDesktopTest, TheClientAreaKeepsItsSizeInsideTheFrame) {
+  GameOnScreen& game = Start();
+  XDisplay& screen = game.Screen();
+  const Rect frame = screen.ClientArea(screen.FrameOf(game.Window()));
+  const Rect client = game.ClientArea();
+  EXPECT_EQ((Size{client.width, client.height}), (Size{813, 607}));
+  EXPECT_EQ(frame.Intersect(client), client) << "the client area reaches out of the frame";
+  EXPECT_GT(frame.height, client.height) << "no title bar";
+
+  game.Click("DealOrDraw");
+  ASSERT_TRUE(ScreenShows([](const Surface& s) { return ShowsPrompt(s, "Hold or Draw"); }));
+  EXPECT_EQ(game.ClientArea(), client);
+}
+
+// The frame's close button is the only square window in it: the desktop's title bar has the
+// title and that button.
+TEST_F(GameOnDesktopTest, TheFramesCloseButtonEndsTheProgram) {
+  GameOnScreen& game = Start();
+  XDisplay& screen = game.Screen();
+  std::vector<Rect> buttons;
+  for (const XDisplay::WindowId part : screen.Descendants(screen.FrameOf(game.Window()))) {
+    const Rect area = screen.ClientArea(part);
+    if (area.width == area.height && area.width >= 8) buttons.push_back(area);
+  }
+  ASSERT_EQ(buttons.size(), 1u) << "no single close button in the frame";
+  screen.Click(Centre(buttons.front()));
+  EXPECT_EQ(game.Process().WaitForExit(GameOnScreen::kPatience), 0);
+}
+
+// The warning box is modal: it takes the keyboard while it shows, and the game has it back
+// once it closes, so that Enter deals again (and, without credits, warns again).
+TEST_F(GameOnDesktopTest, TheWarningBoxShowsCentredOverTheGameAndGivesTheKeyboardBack) {
+  GameOnScreen& game = Start({.program = DRAWPOKER_WITHOUT_CREDITS});
+  XDisplay& screen = game.Screen();
+  game.Click("DealOrDraw");
+  const XDisplay::WindowId box = SecondWindow();
+  ASSERT_NE(box, 0u) << "no warning box";
+  const Point boxCentre = Centre(screen.ClientArea(box));
+  const Point gameCentre = Centre(game.ClientArea());
+  EXPECT_LE(std::abs(boxCentre.x - gameCentre.x), 1) << boxCentre.x << " " << gameCentre.x;
+  EXPECT_LE(std::abs(boxCentre.y - gameCentre.y), 1) << boxCentre.y << " " << gameCentre.y;
+  ASSERT_TRUE(Focused(screen, box)) << "the box does not have the keyboard";
+
+  // Keys go to the focused window only: the pointer rests outside both.
+  screen.MovePointer({2, 2});
+  screen.PressKey("Return");
+  ASSERT_TRUE(WaitFor([&] { return screen.WindowsOfProcess(game.Process().Pid()).size() == 1; },
+                      GameOnScreen::kPatience))
+      << "Enter did not close the box";
+  ASSERT_TRUE(Focused(screen, game.Window())) << "the game did not get the keyboard back";
+  screen.PressKey("Return");
+  EXPECT_NE(SecondWindow(), 0u) << "Enter did not reach the game";
 }
 
 }  // namespace
