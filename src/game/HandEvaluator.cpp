@@ -1,116 +1,121 @@
 #include "game/HandEvaluator.h"
 
-#include <bit>
+#include <cstdint>
 
-// Method, with no sorting, no branching on the cards and no allocation: each card
-// adds one to the 4-bit counter of its rank in a 64-bit histogram, sets its rank's
-// bit in a rank mask and ANDs its one-hot suit bit into the common suits. Summing,
-// over the five cards, the count of each card's rank tells every matched shape
-// apart (5 no match, 7 one pair, 9 two pair, 11 three, 13 full house, 17 four);
-// the rank mask tells a run (five adjacent bits, or 10-J-Q-K-A). The pay ladder is
-// applied at compile time to every shape; a hand looks its payout up.
-// The loops over the five cards are unrolled: it cuts the time per hand by a quarter.
+// Method, with no sorting, no branching on the cards and no allocation. Each card has one
+// rank bit and one suit bit. A chain over the five cards keeps the ranks seen so far and the
+// ranks seen again (the matched ranks). The ranks seen index a table giving how many
+// differ and whether they run; with whether two ranks are matched, whether a matched rank is
+// a jack or better, and whether all five cards share a suit, that picks a payout from a
+// table of every shape. The cards of matched ranks are the ones marked below 20.
 namespace {
 
-struct CardTraits {
-  std::uint8_t rankIndex;  // ace 0, 2..10 as 1..9, jack 10, queen 11, king 12
-  std::uint8_t suitBit;    // one bit per suit
-};
+// Bits 0..12: the rank (ace 0, 2..10 as 1..9, jack 10, queen 11, king 12); bits 16..19: the
+// suit. Codes that are no playing card get rank bit 13 and no suit, so that any five bytes
+// are looked up safely (the payout they get is meaningless).
+constexpr unsigned kRankBits = 14;
+constexpr unsigned kNoRankIndex = 13;
+constexpr unsigned kSuitShift = 16;
+constexpr std::uint32_t kSuitBits = 0xFu << kSuitShift;
 
-// Codes that are no playing card get a rank of their own and no suit, so that
-// any five bytes are looked up safely (the payout they get is meaningless).
-constexpr std::uint8_t kNoRankIndex = 13;
-
-constexpr std::array<CardTraits, 256> MakeCardTraits() {
-  std::array<CardTraits, 256> traits{};
-  for (std::size_t code = 0; code < traits.size(); ++code) {
+constexpr std::array<std::uint32_t, 256> MakeCardBits() {
+  std::array<std::uint32_t, 256> bits{};
+  for (std::size_t code = 0; code < bits.size(); ++code) {
     const auto card = static_cast<std::uint8_t>(code);
     const int suit = CardSuit(card);
-    traits[code] = suit == 0 ? CardTraits{kNoRankIndex, 0}
-                             : CardTraits{static_cast<std::uint8_t>(CardRank(card) - 1),
-                                          static_cast<std::uint8_t>(1u << (suit - 1))};
+    bits[code] = suit == 0 ? 1u << kNoRankIndex
+                           : 1u << (CardRank(card) - 1) | 1u << (kSuitShift + static_cast<unsigned>(suit) - 1);
   }
-  return traits;
+  return bits;
 }
 
-constexpr std::array<CardTraits, 256> kCardTraits = MakeCardTraits();
+constexpr std::array<std::uint32_t, 256> kCardBits = MakeCardBits();
 
-// A rank's counter is 2 or more when bit 1 or bit 2 of its nibble is set.
-constexpr std::uint64_t kMatchedNibbles = 0x0666'6666'6666'6666;
-constexpr std::uint64_t kJackOrBetterNibbles = 0x000F'FF00'0000'000F;  // K Q J ... A
 constexpr unsigned kFiveInARow = 0b1'1111;
 constexpr unsigned kTenToAce = 0b1'1110'0000'0001;  // 10, J, Q, K and the ace's bit 0
+constexpr unsigned kJackOrBetter = 0b1'1100'0000'0001;  // K, Q, J and the ace
 
-enum Run : unsigned { kNoRun, kRunFromBelow, kTenToAceRun };
+// What the set of ranks in a hand tells: how many differ and, for five, whether they run.
+enum RankSet : std::uint8_t {
+  kFiveApart,
+  kRunFromBelow,
+  kTenToAceRun,
+  kFourRanks,   // one pair
+  kThreeRanks,  // two pair or three of a kind
+  kTwoRanks,    // full house or four of a kind
+  kOneRank,     // five of a rank: only codes that are no card
+};
 
-constexpr unsigned RunOf(unsigned rankMask) {
-  const bool fromBelow = (rankMask >> std::countr_zero(rankMask)) == kFiveInARow;
-  return unsigned{fromBelow} + 2 * unsigned{rankMask == kTenToAce};
+constexpr RankSet RankSetOf(unsigned ranks) {
+  int distinct = 0;
+  for (unsigned bits = ranks; bits != 0; bits &= bits - 1) ++distinct;
+  if (distinct <= 1) return kOneRank;
+  if (distinct < 5) return static_cast<RankSet>(kFourRanks + (4 - distinct));
+  unsigned lowest = ranks;
+  while ((lowest & 1u) == 0) lowest >>= 1;
+  if (lowest == kFiveInARow) return kRunFromBelow;
+  return ranks == kTenToAce ? kTenToAceRun : kFiveApart;
 }
 
-// The pay ladder over (count sum, a matched jack or better, run, flush).
-constexpr HandKind Classify(unsigned countSum, bool jackOrBetterMatched, unsigned run,
-                            bool flush) {
-  if (run != kNoRun && flush) return run == kTenToAceRun ? HandKind::RoyalFlush
-                                                         : HandKind::StraightFlush;
-  if (countSum >= 17) return HandKind::FourOfAKind;
-  if (countSum == 13) return HandKind::FullHouse;
+// Indexed by the ranks seen: 16 KiB.
+constexpr std::array<std::uint8_t, 1u << kRankBits> MakeRankSets() {
+  std::array<std::uint8_t, 1u << kRankBits> sets{};
+  for (unsigned ranks = 0; ranks < sets.size(); ++ranks) sets[ranks] = RankSetOf(ranks);
+  return sets;
+}
+
+constexpr std::array<std::uint8_t, 1u << kRankBits> kRankSets = MakeRankSets();
+
+// The pay ladder over (rank set, two ranks matched, a matched jack or better, flush).
+constexpr HandKind Classify(RankSet set, bool twoMatched, bool jackOrBetterMatched, bool flush) {
+  const bool run = set == kRunFromBelow || set == kTenToAceRun;
+  if (run && flush) return set == kTenToAceRun ? HandKind::RoyalFlush : HandKind::StraightFlush;
+  if (set == kTwoRanks) return twoMatched ? HandKind::FullHouse : HandKind::FourOfAKind;
   if (flush) return HandKind::Flush;
-  if (run != kNoRun) return HandKind::Straight;
-  if (countSum == 11) return HandKind::ThreeOfAKind;
-  if (countSum == 9) return HandKind::TwoPair;
-  if (countSum == 7 && jackOrBetterMatched) return HandKind::JacksOrBetter;
+  if (run) return HandKind::Straight;
+  if (set == kThreeRanks) return twoMatched ? HandKind::TwoPair : HandKind::ThreeOfAKind;
+  if (set == kFourRanks && jackOrBetterMatched) return HandKind::JacksOrBetter;
   return HandKind::Nothing;
 }
 
-constexpr unsigned kMaxCountSum = 25;  // five cards of one rank: only invalid hands
-using PayoutTable =
-    std::array<std::array<std::array<std::array<int, 2>, 3>, 2>, kMaxCountSum + 1>;
-
-// Indexed by count sum, a matched jack or better, run, flush.
-constexpr PayoutTable MakePayoutTable() {
-  PayoutTable table{};
-  for (unsigned countSum = 0; countSum <= kMaxCountSum; ++countSum)
-    for (unsigned high = 0; high < 2; ++high)
-      for (unsigned run = 0; run < 3; ++run)
-        for (unsigned flush = 0; flush < 2; ++flush)
-          table[countSum][high][run][flush] =
-              PayTableEntry(Classify(countSum, high != 0, run, flush != 0)).payout;
-  return table;
+// Indexed by the rank set | two matched << 3 | a matched jack or better << 4 | flush << 5.
+constexpr std::array<int, 64> MakePayouts() {
+  std::array<int, 64> payouts{};
+  for (unsigned index = 0; index < payouts.size(); ++index)
+    payouts[index] = PayTableEntry(Classify(static_cast<RankSet>(index & 7), (index & 8) != 0,
+                                            (index & 16) != 0, (index & 32) != 0))
+                         .payout;
+  return payouts;
 }
 
-constexpr PayoutTable kPayoutByShape = MakePayoutTable();
+constexpr std::array<int, 64> kPayouts = MakePayouts();
 
 }  // namespace
 
 int EvaluateHand(const Hand& hand, WinMarks& winMarks) {
-  std::array<unsigned, 5> countShift{};
-  std::uint64_t rankCounts = 0;
-  unsigned rankMask = 0;
-  unsigned commonSuits = 0xF;
+  std::array<std::uint32_t, 5> card{};
 #pragma GCC unroll 5
-  for (std::size_t i = 0; i < 5; ++i) {
-    const CardTraits card = kCardTraits[hand[i]];
-    countShift[i] = 4u * card.rankIndex;
-    rankCounts += std::uint64_t{1} << countShift[i];
-    rankMask |= 1u << card.rankIndex;
-    commonSuits &= card.suitBit;
-  }
+  for (std::size_t i = 0; i < 5; ++i) card[i] = kCardBits[hand[i]];
 
-  unsigned countSum = 0;
-  std::array<bool, 5> matched{};
-#pragma GCC unroll 5
-  for (std::size_t i = 0; i < 5; ++i) {
-    const unsigned count = static_cast<unsigned>(rankCounts >> countShift[i]) & 0xF;
-    countSum += count;
-    matched[i] = count >= 2;
+  // The ranks seen so far, and those seen again.
+  std::uint32_t seen = card[0];
+  std::uint32_t matched = 0;
+  std::uint32_t common = card[0];
+#pragma GCC unroll 4
+  for (std::size_t i = 1; i < 5; ++i) {
+    matched |= seen & card[i];
+    seen |= card[i];
+    common &= card[i];
   }
-  const bool jackOrBetterMatched = (rankCounts & kMatchedNibbles & kJackOrBetterNibbles) != 0;
+  const std::uint32_t ranks = seen & ((1u << kRankBits) - 1);
+  matched &= (1u << kRankBits) - 1;
 
-  const int payout =
-      kPayoutByShape[countSum][jackOrBetterMatched][RunOf(rankMask)][commonSuits != 0];
+  const unsigned twoMatched = (matched & (matched - 1)) != 0;
+  const unsigned jackOrBetterMatched = (matched & kJackOrBetter) != 0;
+  const unsigned flush = (common & kSuitBits) != 0;
+  const int payout = kPayouts[kRankSets[ranks] | twoMatched << 3 | jackOrBetterMatched << 4 | flush << 5];
   const bool wholeHand = payout >= 20;
 #pragma GCC unroll 5
-  for (std::size_t i = 0; i < 5; ++i) winMarks[i] = wholeHand || matched[i];
+  for (std::size_t i = 0; i < 5; ++i) winMarks[i] = wholeHand || (card[i] & matched) != 0;
   return payout;
 }

@@ -10,15 +10,33 @@
 #include "platform/Geometry.h"
 #include "platform/Surface.h"
 
-// What the component layer needs from the system below it, and nothing more.
+// The sound card, the part of the back end that the sound service needs.
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+
+  // Samples are signed 16-bit, interleaved by channel.
+  struct AudioFormat {
+    int sampleRate = 0;
+    int channels = 0;
+  };
+  // Opens the audio device; nothing when there is none.
+  virtual std::optional<AudioFormat> OpenAudio() = 0;
+  // Starts playing `samples` in the opened format, cutting off whatever was playing;
+  // `name` says what is played, for logs and tests.
+  virtual void PlayAudio(std::string_view name, std::span<const std::int16_t> samples) = 0;
+  // Blocks until what PlayAudio started has been heard to its end.
+  virtual void WaitForAudio() = 0;
+};
+
+// What the component layer needs from the system below it, and nothing more: windows,
+// events and time, the audio device above, the shell.
 // The SDL back end talks to a real display and sound card; the headless one runs on a
 // virtual clock for tests. Everything above this interface is the same for both.
 //
 // Threading: every call comes from the one user-interface thread.
-class Backend {
+class Backend : public AudioDevice {
  public:
-  virtual ~Backend() = default;
-
   // --- Windows ---------------------------------------------------------------------------
   struct WindowOptions {
     std::string title;
@@ -49,20 +67,6 @@ class Backend {
   virtual void Sleep(Milliseconds duration) = 0;
   // The longest gap between two presses that still makes a double click.
   virtual Milliseconds DoubleClickTime() const = 0;
-
-  // --- Audio -----------------------------------------------------------------------------
-  // Samples are signed 16-bit, interleaved by channel.
-  struct AudioFormat {
-    int sampleRate = 0;
-    int channels = 0;
-  };
-  // Opens the audio device; nothing when there is none.
-  virtual std::optional<AudioFormat> OpenAudio() = 0;
-  // Starts playing `samples` in the opened format, cutting off whatever was playing;
-  // `name` says what is played, for logs and tests.
-  virtual void PlayAudio(std::string_view name, std::span<const std::int16_t> samples) = 0;
-  // Blocks until what PlayAudio started has been heard to its end.
-  virtual void WaitForAudio() = 0;
 
   // --- Shell -----------------------------------------------------------------------------
   struct ShellRequest {

@@ -22,7 +22,8 @@ enum class TAlignment { LeftJustify, RightJustify, Center };
 // kept as given, so a layout that sets the caption first and the bounds last keeps its
 // stored bounds until the text changes at run time. Fitting keeps the left edge (the right
 // edge when right-justified): without word wrap the width becomes the text width and the
-// height one line; with word wrap the width stays and the height takes every wrapped line.
+// height one line; with word wrap the text breaks at the width the label has, then the width
+// becomes the widest line's and the height takes every line.
 // An empty caption is measured as one space, so the label keeps one line's height.
 class TLabel : public TGraphicControl {
  public:

@@ -4,26 +4,26 @@
 
 #include "platform/WavFile.h"
 
-TSoundPlayer::TSoundPlayer(Backend& backend, DataFiles files)
-    : backend_(backend), files_(std::move(files)) {}
+TSoundPlayer::TSoundPlayer(AudioDevice& audio, DataFiles files)
+    : audio_(audio), files_(std::move(files)) {}
 
 void TSoundPlayer::Play(std::string_view fileName, bool wait) {
   const std::vector<std::int16_t> samples = Load(fileName);
   if (samples.empty()) return;
-  backend_.PlayAudio(fileName, samples);
-  if (wait) backend_.WaitForAudio();
+  audio_.PlayAudio(fileName, samples);
+  if (wait) audio_.WaitForAudio();
 }
 
-std::optional<Backend::AudioFormat> TSoundPlayer::Device() {
+std::optional<AudioDevice::AudioFormat> TSoundPlayer::Device() {
   if (!deviceOpened_) {
-    device_ = backend_.OpenAudio();
+    device_ = audio_.OpenAudio();
     deviceOpened_ = true;
   }
   return device_;
 }
 
 std::vector<std::int16_t> TSoundPlayer::Load(std::string_view fileName) {
-  const std::optional<Backend::AudioFormat> device = Device();
+  const std::optional<AudioDevice::AudioFormat> device = Device();
   if (!device) return {};
   const std::optional<std::filesystem::path> path = files_.Find(fileName);
   if (!path) return {};

@@ -14,7 +14,7 @@
 // not even the sound that is playing.
 class TSoundPlayer {
  public:
-  explicit TSoundPlayer(Backend& backend, DataFiles files = DataFiles::Standard());
+  explicit TSoundPlayer(AudioDevice& audio, DataFiles files = DataFiles::Standard());
 
   // Starts the sound; with `wait` returns only when it has been heard to its end, and at
   // once when nothing could be played.
@@ -22,12 +22,12 @@ class TSoundPlayer {
 
  private:
   // The device format; the device is opened at the first cue, and a failure is final.
-  std::optional<Backend::AudioFormat> Device();
+  std::optional<AudioDevice::AudioFormat> Device();
   // The file's samples in the device format; empty when there is nothing to play.
   std::vector<std::int16_t> Load(std::string_view fileName);
 
-  Backend& backend_;
+  AudioDevice& audio_;
   DataFiles files_;
   bool deviceOpened_ = false;
-  std::optional<Backend::AudioFormat> device_;
+  std::optional<AudioDevice::AudioFormat> device_;
 };

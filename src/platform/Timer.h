@@ -31,10 +31,13 @@ class TTimer : public TComponent {
 
   // When the next tick is due, if the timer is enabled.
   Milliseconds Deadline() const { return deadline_; }
-  // Called by the loop when the deadline has passed: starts the next period, then ticks.
-  void Tick();
 
  private:
+  // Only the application's loop ticks a timer.
+  friend class TApplication;
+
+  // Called by the loop when the deadline has passed: starts the next period, then ticks.
+  void Tick();
   void Restart();
 
   TApplication& application_;

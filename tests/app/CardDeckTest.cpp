@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
+#include "platform/Bitmap.h"
 #include "support/HeadlessFormTest.h"
 
 namespace {
@@ -13,21 +15,15 @@ constexpr cdCardDeck kAceOfSpades = 1;        // 139 x 194
 constexpr cdCardDeck kSmallBack = 56;         // card back 3: 71 x 96
 constexpr std::array<cdCardDeck, 2> kNoPicture{0, 63};
 
-class CardDeckTest : public HeadlessFormTest {
+class CardDeckTest : public HeadlessFormTest<> {
  protected:
   CardDeckTest() {
-    form.SetClientSize({300, 250});
+    ShowForm({300, 250});
     card.SetBounds({10, 20, TCardDeck::kDefaultWidth, TCardDeck::kDefaultHeight});
     Screen();
   }
 
   TColor At(int x, int y) { return Screen().At(card.Left() + x, card.Top() + y); }
-
-  // The twelve pixels that round the corners of a w x h picture, in the order they are set.
-  static std::array<Point, 12> Corners(int w, int h) {
-    return {{{0, 0}, {1, 0}, {0, 1}, {w - 1, 0}, {w - 2, 0}, {w - 1, 1},
-             {w - 1, h - 1}, {w - 2, h - 1}, {w - 1, h - 2}, {0, h - 1}, {1, h - 1}, {0, h - 2}}};
-  }
 
   TCardDeck& card = form.Add<TCardDeck>("CardDeck1");
 };
@@ -40,23 +36,41 @@ TEST_F(CardDeckTest, NewControlIsSmallAndShowsTheAceOfSpades) {
   EXPECT_FALSE(fresh.Stretch());
 }
 
-TEST_F(CardDeckTest, SmallBackGetsAllTwelveCornerPixelsOfTheBackground) {
-  card.SetValue(kSmallBack);
-  for (const Point p : Corners(71, 96)) EXPECT_EQ(At(p.x, p.y), kFormColor) << p.x << "," << p.y;
-  EXPECT_NE(At(2, 2), kFormColor) << "the picture itself";
-}
-
-TEST_F(CardDeckTest, LargePictureInTheSmallControlShowsItsTopLeftWithOneRoundedCorner) {
-  card.SetValue(kAceOfSpades);
-  for (const Point p : {Point{0, 0}, Point{1, 0}, Point{0, 1}}) EXPECT_EQ(At(p.x, p.y), kFormColor);
-  EXPECT_NE(At(70, 0), kFormColor) << "the picture goes on past the control's corner";
-  EXPECT_EQ(Screen().At(card.Left() + 71, card.Top()), kFormColor) << "nothing outside the control";
-}
-
-TEST_F(CardDeckTest, LargePictureInALargeControlHasFourRoundedCorners) {
-  card.SetBounds({10, 20, 139, 194});
-  card.SetValue(kAceOfSpades);
-  for (const Point p : Corners(139, 194)) EXPECT_EQ(At(p.x, p.y), kFormColor) << p.x << "," << p.y;
+// An unstretched card looks rounded: at each corner of the picture, the corner pixel and its
+// neighbours along both edges show what lies under the control; every other pixel the
+// control shows is the picture's own. The control clips the picture to its bounds.
+TEST_F(CardDeckTest, UnstretchedPictureHasRoundedCornersOnAnyBackground) {
+  const struct {
+    const char* what;
+    cdCardDeck code;
+    Size control;
+    TColor background;
+  } cases[] = {
+      {"a small back, its four corners", kSmallBack, {71, 96}, kFormColor},
+      {"on another background", kSmallBack, {71, 96}, clNavy},
+      {"a large card clipped to a small control: one corner shows", kAceOfSpades, {71, 96}, kFormColor},
+      {"a large card in a large control", kAceOfSpades, {139, 194}, clAqua},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    form.SetColor(c.background);
+    card.SetBounds({10, 20, c.control.width, c.control.height});
+    card.SetValue(c.code);
+    const TBitmap bitmap = LoadBitmapResource(CardResourceName(c.code));
+    const Surface& picture = bitmap.Pixels();
+    int rounded = 0;
+    for (int y = 0; y < c.control.height; ++y) {
+      for (int x = 0; x < c.control.width; ++x) {
+        const int fromSide = std::min(x, picture.width - 1 - x);
+        const int fromEnd = std::min(y, picture.height - 1 - y);
+        const bool corner = fromSide + fromEnd <= 1;
+        rounded += corner ? 1 : 0;
+        ASSERT_EQ(At(x, y), corner ? c.background : picture.At(x, y)) << x << "," << y;
+      }
+    }
+    EXPECT_EQ(rounded, c.control.width == picture.width ? 12 : 3);
+    EXPECT_EQ(Screen().At(card.BoundsRect().Right(), card.Top()), c.background) << "nothing outside the control";
+  }
 }
 
 TEST_F(CardDeckTest, StretchedPictureFillsTheControlAndKeepsItsCorners) {

@@ -1,50 +1,23 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "app/CardDeck.h"
 #include "app/Form1.h"
-#include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "support/HeadlessFormTest.h"
 
-// The real main window on the headless back end, driven by component name.
-class Form1Fixture : public testing::Test {
+// The real main window, shown, dealing the same cards on every run; what a player reads off it.
+class Form1Fixture : public HeadlessFormTest<TForm1> {
  protected:
   Form1Fixture() {
-    form.Game().Seed(kSeed);  // the same deals on every run
+    form.Game().Seed(kSeed);
     form.Show();
-    application.ProcessFor(Milliseconds{0});
-  }
-
-  // The component of that name and type; a missing one ends the test at once.
-  template <class T>
-  T& Named(std::string_view name) const {
-    T* component = form.Find<T>(name);
-    if (component == nullptr) throw std::invalid_argument("no component " + std::string(name) + " of that type");
-    return *component;
-  }
-
-  Point CentreOf(std::string_view name) const {
-    const Rect r = Named<TControl>(name).BoundsRect();
-    return {r.left + r.width / 2, r.top + r.height / 2};
-  }
-
-  void Click(Point position) {
-    backend.Click(position);
-    application.ProcessFor(Milliseconds{0});
-  }
-  void Click(std::string_view name) { Click(CentreOf(name)); }
-  void Press(Key key, char character = 0, KeyModifiers modifiers = {}) {
-    backend.PressKey(key, character, modifiers);
-    application.ProcessFor(Milliseconds{0});
+    Run();
   }
 
   cdCardDeck Card(int position) const {
@@ -54,8 +27,4 @@ class Form1Fixture : public testing::Test {
   std::string Text(std::string_view label) const { return Named<TLabel>(label).Caption(); }
 
   static constexpr std::uint64_t kSeed = 20261212;
-
-  HeadlessBackend backend;
-  TApplication application{backend};
-  TForm1& form = application.CreateForm<TForm1>();
 };

@@ -1,74 +1,64 @@
 // The main window as the player finds it: its layout, the start screen, clicks, keys, links.
 #include <gtest/gtest.h>
 
+#include <typeinfo>
 #include <vector>
 
 #include "Form1Fixture.h"
 #include "app/Form1Layout.h"
 #include "game/HandEvaluator.h"
+#include "platform/BitBtn.h"
+#include "platform/Image.h"
+#include "platform/Shape.h"
 #include "platform/Text.h"
 
 namespace {
 
 using Form1Test = Form1Fixture;
 
-struct Expected {
-  std::string_view name;
-  Rect bounds;  // width 0: sized to its text
-  bool visible;
-  bool enabled;
-};
-
-// The window's named components, where they stand and whether the player sees them.
-const std::vector<Expected> kLayout{
-    {"Image2", {0, 0, 813, 607}, true, false},
-    {"HoldOrDraw", {305, 424, 0, 0}, true, true},
-    {"CardDeck1", {53, 219, 139, 194}, true, true},
-    {"CardDeck2", {190, 219, 139, 194}, true, true},
-    {"CardDeck3", {324, 219, 139, 194}, true, true},
-    {"CardDeck4", {458, 219, 139, 194}, true, true},
-    {"CardDeck5", {590, 218, 139, 194}, true, true},
-    {"Label1", {90, 125, 0, 13}, true, true},
-    {"Label5", {207, 125, 0, 13}, true, true},
-    {"Label9", {173, 125, 0, 13}, true, true},
-    {"Label12", {176, 172, 0, 13}, true, true},
-    {"Label16", {283, 172, 0, 13}, true, true},
-    {"Hold1", {103, 194, 0, 0}, false, true},
-    {"Hold5", {643, 194, 0, 0}, false, true},
-    {"Label17", {606, 106, 0, 0}, true, true},
-    {"Image1", {346, 40, 46, 18}, true, true},
-    {"Label18", {75, 4, 0, 0}, true, true},
-    {"Label19", {187, 584, 0, 0}, true, true},
-    {"DealOrDraw", {609, 440, 72, 49}, true, true},
-    {"Button1", {122, 456, 71, 33}, true, true},
-    {"Button2", {288, 474, 225, 23}, true, true},
-    {"brenvale", {12, 580, 125, 21}, true, true},
-    {"Mail", {717, 584, 60, 16}, true, true},
-    {"Image3", {753, 529, 29, 29}, false, true},
-    {"Image4", {13, 510, 36, 43}, false, true},
-    {"Shape1", {12, 37, 29, 44}, false, true},
-    {"HoldButton1", {284, 447, 9, 13}, false, false},
-    {"SoundButton", {769, 264, 17, 13}, false, true},
-    {"gearwick", {672, 4, 146, 21}, false, true},
-};
-
-TEST_F(Form1Test, ComponentsStandWhereTheLayoutPutsThem) {
-  EXPECT_EQ(form.ClientSize(), (Size{813, 607}));
-  for (const Expected& expected : kLayout) {
-    SCOPED_TRACE(expected.name);
-    const TControl& control = Named<TControl>(expected.name);
-    EXPECT_EQ(control.Left(), expected.bounds.left);
-    EXPECT_EQ(control.Top(), expected.bounds.top);
-    if (expected.bounds.width != 0) {
-      EXPECT_EQ(control.Width(), expected.bounds.width);
-    }
-    if (expected.bounds.height != 0) {
-      EXPECT_EQ(control.Height(), expected.bounds.height);
-    }
-    EXPECT_EQ(control.Visible(), expected.visible);
-    EXPECT_EQ(control.Enabled(), expected.enabled);
+// Whether the control is of the class the layout's kind makes.
+bool IsOfKind(const TControl& control, layout::Kind kind) {
+  switch (kind) {
+    case layout::Kind::Image: return dynamic_cast<const TImage*>(&control) != nullptr;
+    case layout::Kind::Label: return dynamic_cast<const TLabel*>(&control) != nullptr;
+    case layout::Kind::Shape: return dynamic_cast<const TShape*>(&control) != nullptr;
+    case layout::Kind::CardDeck: return dynamic_cast<const TCardDeck*>(&control) != nullptr;
+    case layout::Kind::Button: return typeid(control) == typeid(TButton);
+    case layout::Kind::BitBtn: return dynamic_cast<const TBitBtn*>(&control) != nullptr;
   }
-  EXPECT_EQ(Named<TLabel>("Pot").BoundsRect().Right(), 649);
+  return false;
+}
+
+TEST_F(Form1Test, EveryComponentIsBuiltAsTheLayoutTableSays) {
+  EXPECT_EQ(form.ClientSize(), layout::kClientSize);
+  // The table's components come first, in its order; some have no name.
+  const std::vector<TControl*> controls = form.Controls();
+  const auto entries = layout::Components();
+  ASSERT_GE(controls.size(), entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const layout::ComponentEntry& entry = entries[i];
+    const TControl& control = *controls[i];
+    SCOPED_TRACE(testing::Message() << "entry " << i << " " << entry.name);
+    EXPECT_EQ(control.Name(), entry.name);
+    EXPECT_TRUE(IsOfKind(control, entry.kind));
+    EXPECT_EQ(control.Visible(), entry.visible);
+    EXPECT_EQ(control.Enabled(), entry.enabled);
+    EXPECT_EQ(static_cast<bool>(control.onClick), entry.onClick != nullptr);
+    const Rect& bounds = control.BoundsRect();
+    if (entry.clientAligned) {
+      EXPECT_EQ(bounds, form.ViewRect());
+    } else if (entry.kind != layout::Kind::Label) {
+      EXPECT_EQ(bounds, entry.bounds);
+    } else {
+      // Labels fit themselves to their text and keep the edge their alignment names.
+      EXPECT_EQ(bounds.top, entry.bounds.top);
+      if (entry.alignment == layout::TextAlign::Right) {
+        EXPECT_EQ(bounds.Right(), entry.bounds.Right());
+      } else {
+        EXPECT_EQ(bounds.left, entry.bounds.left);
+      }
+    }
+  }
 }
 
 TEST_F(Form1Test, EveryButtonCaptionKeepsClearOfItsFocusRectangle) {
@@ -136,7 +126,7 @@ TEST_F(Form1Test, OverlappingCardsGiveTheClickToTheRightHandCard) {
 TEST_F(Form1Test, QuickDoubleClickOnACardTogglesItsHoldOnce) {
   Press(Key::Return);
   backend.DoubleClick(CentreOf("CardDeck3"));
-  application.ProcessFor(Milliseconds{0});
+  Run();
   EXPECT_TRUE(Held(3));
 }
 
@@ -188,7 +178,7 @@ TEST_F(Form1Test, ResizingStretchesTheBackgroundAndBringsScrollBarsBelowTheCompo
       {{1, 1}, false}, {{500, 400}, true}, {{776, 700}, true}, {{777, 601}, false}, {{1200, 900}, false}, {{813, 607}, false}};
   for (const auto& [size, bars] : sizes) {
     backend.Resize(size);
-    application.ProcessFor(Milliseconds{0});
+    Run();
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     EXPECT_EQ(form.ClientSize(), size);
     EXPECT_EQ(form.ScrollBars().Horizontal().Visible() || form.ScrollBars().Vertical().Visible(), bars);
@@ -207,7 +197,7 @@ TEST_F(Form1Test, CashOutAndTheFrameCloseEndTheProgram) {
 
 TEST_F(Form1Test, ClosingThroughTheFrameEndsTheProgram) {
   backend.RequestClose();
-  application.ProcessFor(Milliseconds{0});
+  Run();
   EXPECT_TRUE(application.Terminated());
 }
 

@@ -20,7 +20,7 @@ class GamePlayTest : public Form1Fixture {
       WinMarks marks{};
       if (EvaluateHand(form.Game().State().hand, marks) == payout) return;
       Press(Key::Return);  // draw, and deal again
-      application.ProcessFor(Milliseconds{0});
+      Run();
     }
   }
 
@@ -142,12 +142,12 @@ TEST_F(GamePlayTest, DealDuringTheCountUpPaysTheRestAtOnceWithoutAClosingSound) 
 
 TEST_F(GamePlayTest, WithoutCreditsDealShowsTheBustedWarningUntilItIsClosed) {
   form.SetCreditsText("0");
-  application.ProcessFor(Milliseconds{0});
+  Run();
   for (const Key close : {Key::Return, Key::Escape}) {
     backend.ClearRecords();
     backend.PressKey(Key::Return);  // Deal, which opens the box
     backend.PressKey(close);        // answered in the box
-    application.ProcessFor(Milliseconds{0});
+    Run();
 
     const auto box = std::ranges::find_if(backend.Windows(), [](const auto& w) { return w.second.title == "Warning"; });
     ASSERT_NE(box, backend.Windows().end());
@@ -164,7 +164,7 @@ TEST_F(GamePlayTest, ASignalEndsTheProgramEvenUnderTheBustedWarning) {
   form.SetCreditsText("0");
   backend.PressKey(Key::Return);  // Deal, which opens the box
   backend.RequestQuit();
-  application.ProcessFor(Milliseconds{0});
+  Run();
   EXPECT_TRUE(application.Terminated());
 }
 
@@ -172,7 +172,7 @@ TEST_F(GamePlayTest, InputDuringAWaitingSoundIsHandledAfterwardsInOrder) {
   // A storm of keys queued while the deal's card sounds block: each one handled, once.
   backend.PressKey(Key::Return);
   for (int i = 0; i < 3; ++i) backend.PressKey(Key::Character, 'd');
-  application.ProcessFor(Milliseconds{0});
+  Run();
   EXPECT_EQ(std::ranges::count(backend.Sounds(), "Deal.wav", &HeadlessBackend::PlayedSound::name), 4);
   EXPECT_EQ(Named<TButton>("DealOrDraw").Caption(), "&Deal") << "deal, draw, deal, draw";
 }
@@ -182,7 +182,7 @@ TEST_F(GamePlayTest, ClicksQueuedDuringTheDealsSoundsAreHandledAfterTheDealOnce)
   backend.Click(CentreOf("CardDeck2"));      // made while the cards were still coming
   backend.Click(CentreOf("CardDeck4"));
   backend.PressKey(Key::Character, 'd');     // and the draw
-  application.ProcessFor(Milliseconds{0});
+  Run();
 
   EXPECT_TRUE(Held(2));
   EXPECT_TRUE(Held(4));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FormFixture.h"
+#include "support/HeadlessFormTest.h"
 #include "platform/BitBtn.h"
 #include "platform/Button.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class ButtonTest : public FormFixture {
+class ButtonTest : public HeadlessFormTest<> {
  protected:
   void SetUp() override {
     other = &Add<TButton>("Other", {0, 0, 40, 20});

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "FormFixture.h"
+#include "support/HeadlessFormTest.h"
 #include "platform/Button.h"
 #include "platform/WinControl.h"
 
@@ -19,7 +19,7 @@ class TPanel : public TWinControl {
   void Paint(TCanvas&) override {}
 };
 
-class ClickRoutingTest : public FormFixture {
+class ClickRoutingTest : public HeadlessFormTest<> {
  protected:
   void SetUp() override {
     // Created in this order on purpose: the button before the graphic control it lies above.
@@ -45,7 +45,7 @@ TEST_F(ClickRoutingTest, ClickGoesToTheTopmostVisibleEnabledControl) {
   };
   for (const auto& c : cases) {
     log.clear();
-    application.ProcessFor(backend.DoubleClickTime());  // no double click with the last case
+    OutwaitDoubleClick();
     backend.Click(c.at);
     Run();
     EXPECT_EQ(log, Strings{c.expected}) << "at " << c.at.x << "," << c.at.y;
@@ -92,7 +92,7 @@ TEST_F(ClickRoutingTest, DoubleClickOnButtonIsTwoClicks) {
 TEST_F(ClickRoutingTest, SlowSecondClickIsAnotherClick) {
   backend.Click({10, 10});
   Run();
-  application.ProcessFor(backend.DoubleClickTime());
+  OutwaitDoubleClick();
   backend.Click({10, 10});
   Run();
   EXPECT_EQ(log, (Strings{"Under", "Under"}));
@@ -137,7 +137,7 @@ TEST_F(ClickRoutingTest, ControlThatTookThePressHoldsTheMouseUntilEveryButtonIsU
   const TButton& button = *form.Find<TButton>("Button");
   for (const auto& c : cases) {
     log.clear();
-    application.ProcessFor(backend.DoubleClickTime());
+    OutwaitDoubleClick();
     for (const Step& step : c.steps) Mouse(step.kind, step.at, step.button);
     Run();
     EXPECT_EQ(log, c.clicks) << c.what;
@@ -145,7 +145,7 @@ TEST_F(ClickRoutingTest, ControlThatTookThePressHoldsTheMouseUntilEveryButtonIsU
   }
 }
 
-class FocusAndKeysTest : public FormFixture {
+class FocusAndKeysTest : public HeadlessFormTest<> {
  protected:
   void SetUp() override {
     deal = &Add<TButton>("Deal", {0, 0, 60, 30});

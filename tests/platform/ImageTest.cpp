@@ -22,8 +22,10 @@ TBitmap Checker() {
 
 TBitmap Solid(int width, int height, TColor color) { return TBitmap(Surface(width, height, color)); }
 
-class ImageTest : public HeadlessFormTest {
+class ImageTest : public HeadlessFormTest<> {
  protected:
+  ImageTest() { ShowForm(); }
+
   TImage& AddImage(const Rect& bounds, TBitmap picture, bool stretch) {
     TImage& image = form.Add<TImage>("Image1");
     image.SetBounds(bounds);

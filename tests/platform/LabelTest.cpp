@@ -4,23 +4,17 @@
 
 #include <string>
 
-#include "platform/Application.h"
-#include "platform/Form.h"
 #include "platform/Text.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "support/HeadlessFormTest.h"
 
 namespace {
 
 const TFont kCredits{"Arial", 32, true, clWhite};
 const TFont kTitle{"Arial", 19, true, clYellow};
 
-class LabelTest : public ::testing::Test {
+class LabelTest : public HeadlessFormTest<> {
  protected:
-  LabelTest() {
-    form.SetClientSize({300, 200});
-    form.SetColor(kFormColor);
-    form.Show();
-  }
+  LabelTest() { ShowForm({300, 200}); }
 
   TLabel& AddLabel(const Rect& bounds, const TFont& font, std::string_view caption) {
     TLabel& label = form.Add<TLabel>("Label");
@@ -69,10 +63,6 @@ class LabelTest : public ::testing::Test {
     return false;
   }
 
-  static constexpr TColor kFormColor = clBlue;
-  HeadlessBackend backend;
-  TApplication application{backend};
-  TForm& form = application.CreateForm<TForm>();
 };
 
 TEST_F(LabelTest, NeverPaintsOutsideItsBounds) {

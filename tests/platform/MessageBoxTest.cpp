@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FormFixture.h"
+#include "support/HeadlessFormTest.h"
 #include "platform/Button.h"
 #include "platform/MessageBox.h"
 #include "platform/Timer.h"
@@ -17,7 +17,7 @@ using Strings = std::vector<std::string>;
 
 constexpr const char* kText = "Busted, You have no money left to bet!";
 
-class MessageBoxTest : public FormFixture {
+class MessageBoxTest : public HeadlessFormTest<> {
  protected:
   void SetUp() override {
     auto& deal = Add<TButton>("Deal", {10, 10, 60, 30});
@@ -95,6 +95,7 @@ TEST_F(MessageBoxTest, OtherKeysAndClicksBesideTheButtonLeaveItOpen) {
   };
   timer.SetEnabled(true);
   ShowBoxThen([] {});
+  application.ProcessFor(Milliseconds{10});  // a tick after the box closed
   ASSERT_GE(openAtTicks.size(), 3U);
   EXPECT_EQ((std::vector<bool>{openAtTicks[0], openAtTicks[1], openAtTicks[2]}),
             (std::vector<bool>{true, true, false}));

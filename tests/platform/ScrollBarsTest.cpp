@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "FormFixture.h"
+#include "support/HeadlessFormTest.h"
 #include "platform/Button.h"
 
 namespace {
@@ -13,7 +13,7 @@ using Strings = std::vector<std::string>;
 constexpr int kBar = TFormScrollBar::kThickness;
 
 // The extent of the game window: the right-most control ends at 777, the lowest at 601.
-class ScrollBarsTest : public FormFixture {
+class ScrollBarsTest : public HeadlessFormTest<> {
  protected:
   void SetUp() override {
     background = &Add<TBox>("Background", {}, clBlue);

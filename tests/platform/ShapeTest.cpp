@@ -20,7 +20,10 @@ struct ShapeCase {
   friend void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class ShapeTest : public HeadlessFormTest, public testing::WithParamInterface<ShapeCase> {};
+class ShapeTest : public HeadlessFormTest<>, public testing::WithParamInterface<ShapeCase> {
+ protected:
+  ShapeTest() { ShowForm(); }
+};
 
 TEST_P(ShapeTest, PaintsOutlineAndFillWithinItsBounds) {
   const ShapeCase& c = GetParam();

@@ -14,30 +14,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Records what the sound service asks of the back end; every other call does nothing.
-class FakeBackend : public Backend {
+// An audio device that records what the sound service asks of it.
+class FakeAudioDevice : public AudioDevice {
  public:
   struct Played {
     std::string name;
     std::size_t samples = 0;
   };
 
-  explicit FakeBackend(std::optional<AudioFormat> device) : device_(device) {}
-
-  WindowId OpenWindow(const WindowOptions&) override { return 1; }
-  void CloseWindow(WindowId) override {}
-  void SetWindowTitle(WindowId, std::string_view) override {}
-  void Present(WindowId, const Surface&, std::span<const Rect>) override {}
-  void SetApplicationTitle(std::string_view) override {}
-  std::optional<Event> WaitEvent(std::optional<Milliseconds>) override { return std::nullopt; }
-  Milliseconds Now() const override { return Milliseconds{0}; }
-  void Sleep(Milliseconds) override {}
-  Milliseconds DoubleClickTime() const override { return Milliseconds{500}; }
-  bool ShellOpen(const ShellRequest&) override { return false; }
+  explicit FakeAudioDevice(std::optional<AudioFormat> format) : format_(format) {}
 
   std::optional<AudioFormat> OpenAudio() override {
     ++openAudioCalls;
-    return device_;
+    return format_;
   }
   void PlayAudio(std::string_view name, std::span<const std::int16_t> samples) override {
     played.push_back({std::string(name), samples.size()});
@@ -49,10 +38,10 @@ class FakeBackend : public Backend {
   std::vector<Played> played;
 
  private:
-  std::optional<AudioFormat> device_;
+  std::optional<AudioFormat> format_;
 };
 
-constexpr Backend::AudioFormat kCdStereo{44100, 2};
+constexpr AudioDevice::AudioFormat kCdStereo{44100, 2};
 
 struct WavFormat {
   int bits = 16;
@@ -180,7 +169,7 @@ TEST_F(SoundPlayerTest, StandardSearchLooksInTheCurrentFolderAtPlayTime) {
 TEST_F(SoundPlayerTest, ConvertsEveryCommonPcmLayoutToTheDeviceFormat) {
   struct Case {
     WavFormat wav;
-    Backend::AudioFormat device;
+    AudioDevice::AudioFormat device;
   };
   std::vector<Case> cases;
   for (const int bits : {8, 16}) {
@@ -220,20 +209,20 @@ TEST_F(SoundPlayerTest, ConvertsEveryCommonPcmLayoutToTheDeviceFormat) {
 
 TEST_F(SoundPlayerTest, PlaysUnderTheAskedNameAndWaitsOnlyWhenAsked) {
   WriteFile(Folder("data") / "card.wav", MakeWav({16, 1, 22050, 2205}));
-  FakeBackend backend(kCdStereo);
-  TSoundPlayer player(backend, DataFiles({root_ / "data"}));
-  EXPECT_EQ(backend.openAudioCalls, 0) << "the device opens at the first cue, not before";
+  FakeAudioDevice audio(kCdStereo);
+  TSoundPlayer player(audio, DataFiles({root_ / "data"}));
+  EXPECT_EQ(audio.openAudioCalls, 0) << "the device opens at the first cue, not before";
 
   player.Play("Card.WAV", false);
-  ASSERT_EQ(backend.played.size(), 1U);
-  EXPECT_EQ(backend.played[0].name, "Card.WAV");
-  EXPECT_NEAR(static_cast<double>(backend.played[0].samples), 2 * 4410, 4);
-  EXPECT_EQ(backend.waitCalls, 0);
+  ASSERT_EQ(audio.played.size(), 1U);
+  EXPECT_EQ(audio.played[0].name, "Card.WAV");
+  EXPECT_NEAR(static_cast<double>(audio.played[0].samples), 2 * 4410, 4);
+  EXPECT_EQ(audio.waitCalls, 0);
 
   player.Play("CARD.WAV", true);
-  EXPECT_EQ(backend.played.size(), 2U);
-  EXPECT_EQ(backend.waitCalls, 1);
-  EXPECT_EQ(backend.openAudioCalls, 1);
+  EXPECT_EQ(audio.played.size(), 2U);
+  EXPECT_EQ(audio.waitCalls, 1);
+  EXPECT_EQ(audio.openAudioCalls, 1);
 }
 
 TEST_F(SoundPlayerTest, UnplayableFilesAreSilentAndDoNotWait) {
@@ -262,16 +251,16 @@ TEST_F(SoundPlayerTest, UnplayableFilesAreSilentAndDoNotWait) {
     const fs::path data = Folder("data");
     WriteFile(data / "Other.wav", good);
     if (c.content) WriteFile(data / "CARD.WAV", *c.content);
-    FakeBackend backend(kCdStereo);
-    TSoundPlayer player(backend, DataFiles({data}));
+    FakeAudioDevice audio(kCdStereo);
+    TSoundPlayer player(audio, DataFiles({data}));
 
     player.Play("Other.wav", false);
     player.Play("CARD.WAV", true);
     player.Play("CARD.WAV", false);
 
-    ASSERT_EQ(backend.played.size(), 1U) << "the sound playing is not cut off";
-    EXPECT_EQ(backend.played[0].name, "Other.wav");
-    EXPECT_EQ(backend.waitCalls, 0);
+    ASSERT_EQ(audio.played.size(), 1U) << "the sound playing is not cut off";
+    EXPECT_EQ(audio.played[0].name, "Other.wav");
+    EXPECT_EQ(audio.waitCalls, 0);
   }
 }
 
@@ -281,34 +270,34 @@ TEST_F(SoundPlayerTest, AFileOfExactlyTheSizeLimitStillPlays) {
   const std::string wav = MakeWav({16, 2, 48000, frames});
   ASSERT_EQ(wav.size(), kMaxWavFileBytes);
   WriteFile(Folder("data") / "CARD.WAV", wav);
-  FakeBackend backend(Backend::AudioFormat{48000, 2});
-  TSoundPlayer player(backend, DataFiles({root_ / "data"}));
+  FakeAudioDevice audio(AudioDevice::AudioFormat{48000, 2});
+  TSoundPlayer player(audio, DataFiles({root_ / "data"}));
 
   player.Play("CARD.WAV", true);
 
-  ASSERT_EQ(backend.played.size(), 1U);
-  EXPECT_EQ(backend.played[0].samples, static_cast<std::size_t>(frames) * 2);
-  EXPECT_EQ(backend.waitCalls, 1);
+  ASSERT_EQ(audio.played.size(), 1U);
+  EXPECT_EQ(audio.played[0].samples, static_cast<std::size_t>(frames) * 2);
+  EXPECT_EQ(audio.waitCalls, 1);
 }
 
 TEST_F(SoundPlayerTest, ASoundResampledBeyondTheSampleLimitIsSilent) {
   // 16 MiB of 8-bit mono at 4 kHz would become some 800 MB at 48 kHz stereo.
   const std::string wav = MakeWav({8, 1, 4000, static_cast<int>(kMaxWavFileBytes - 64)});
   EXPECT_TRUE(DecodeWav({reinterpret_cast<const std::uint8_t*>(wav.data()), wav.size()},
-                        Backend::AudioFormat{48000, 2})
+                        AudioDevice::AudioFormat{48000, 2})
                   .empty());
 }
 
 TEST_F(SoundPlayerTest, WithoutAnAudioDeviceEveryCueIsSilentAndTheDeviceIsAskedForOnce) {
   WriteFile(Folder("data") / "CARD.WAV", MakeWav({}));
-  FakeBackend backend(std::nullopt);
-  TSoundPlayer player(backend, DataFiles({root_ / "data"}));
+  FakeAudioDevice audio(std::nullopt);
+  TSoundPlayer player(audio, DataFiles({root_ / "data"}));
 
   for (int cue = 0; cue < 10; ++cue) player.Play("CARD.WAV", cue % 2 == 0);
 
-  EXPECT_EQ(backend.openAudioCalls, 1);
-  EXPECT_TRUE(backend.played.empty());
-  EXPECT_EQ(backend.waitCalls, 0);
+  EXPECT_EQ(audio.openAudioCalls, 1);
+  EXPECT_TRUE(audio.played.empty());
+  EXPECT_EQ(audio.waitCalls, 0);
 }
 
 }  // namespace

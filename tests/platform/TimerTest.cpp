@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "FormFixture.h"
+#include "support/HeadlessFormTest.h"
 #include "platform/Button.h"
 #include "platform/Timer.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 using Times = std::vector<int>;
 
-class TimerTest : public FormFixture {
+class TimerTest : public HeadlessFormTest<> {
  protected:
   void SetUp() override {
     timer.SetInterval(Milliseconds{100});
