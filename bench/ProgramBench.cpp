@@ -1,9 +1,11 @@
 // The real program under Xvfb, measured from outside as a player's desktop sees it: start-up
 // to the first frame on the screen, memory, CPU while it waits to deal, and the time from a
-// click on Deal to the first new card on the screen. Prints figures; no audio device.
+// click on Deal to the first new card on the screen, and from a request to end the program to
+// its exit while a long card sound is waited for. Prints figures; no audio device but there.
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -14,12 +16,16 @@
 #include "Figures.h"
 #include "GameOnScreen.h"
 #include "support/Polling.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
+#include "support/X11Window.h"
 #include "support/XvfbServer.h"
 
 namespace {
 
 constexpr int kStartRuns = 20;
 constexpr int kDeals = 20;
+constexpr int kEndRuns = 10;
 constexpr auto kIdle = std::chrono::seconds(10);
 const ChildProcess::Options kProgram{.program = DRAWPOKER_PROGRAM,
                                      .environment = {{"SDL_AUDIODRIVER", "no-such-driver"}}};
@@ -78,6 +84,27 @@ std::vector<double> DealLatencies(GameOnScreen& game) {
   return times;
 }
 
+// From a request to end the program to its exit, while the first card's minute-long sound is
+// waited for.
+std::vector<double> EndTimes(const std::string& display, void (*ask)(GameOnScreen&)) {
+  std::vector<double> times;
+  for (int run = 0; run < kEndRuns; ++run) {
+    TemporaryFolder folder;
+    const std::filesystem::path played = folder.Path() / "audio.raw";
+    ChildProcess::Options options = WithLongCardSound(folder.Path(), played);
+    options.program = DRAWPOKER_PROGRAM;
+    GameOnScreen game(display, options);
+    if (!game.WaitForWindow()) continue;
+    game.Shot();  // a round trip first, as the tests do: the click then reaches the window
+    game.Click("DealOrDraw");
+    if (!WaitFor([&] { return PlaysTheLongCardSound(played); }, std::chrono::seconds(10))) continue;
+    const Clock::time_point start = Clock::now();
+    ask(game);
+    if (game.Process().WaitForExit(std::chrono::seconds(10))) times.push_back(MillisecondsBetween(start, Clock::now()));
+  }
+  return times;
+}
+
 }  // namespace
 
 int main() {
@@ -98,5 +125,11 @@ int main() {
 
   PrintSpread("Deal click to the first card on the screen (Xvfb, no sound)", DealLatencies(game));
   std::printf("resident set after %d hands: %ld kB\n", kDeals, ResidentKilobytes(std::to_string(pid)));
+
+  const ScopedEnvironment onServer("DISPLAY", server.Display());
+  PrintSpread("window close to exit during a 60 s card sound",
+              EndTimes(server.Display(), [](GameOnScreen& g) { SendDeleteWindow(g.Window()); }));
+  PrintSpread("SIGTERM to exit during a 60 s card sound",
+              EndTimes(server.Display(), [](GameOnScreen& g) { kill(g.Process().Pid(), SIGTERM); }));
   return 0;
 }

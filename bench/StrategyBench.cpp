@@ -1,13 +1,16 @@
 // Figures of the strategy engine, each beside brute force (every draw of every hold
-// enumerated, each final hand's score looked up in a table made once with EvaluateHand).
-//   whole game: one pay table from nothing (counts and all deals) on two threads, and the
+// enumerated, each final hand's score looked up in a table made once with EvaluateHand):
+//   whole game: one pay table from nothing (counts and all deals) on two threads, with the
 //               peak resident set;
 //   per-table counts: on one thread and on two;
 //   one hand: all 32 holds ranked, and the best hold alone, per deal.
+// The machine is often shared: beside the wall time each figure gives the processor time
+// of the whole process, which other programs do not lengthen.
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -22,19 +25,32 @@ namespace {
 constexpr int kThreads = 2;
 constexpr int kRuns = 7;
 
+double ProcessMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
+}
+
 long PeakResidentKilobytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
 }
 
+struct Samples {
+  std::vector<double> wall;
+  std::vector<double> processor;
+};
+
 template <class Step>
-std::vector<double> Time(int runs, const Step& step) {
-  std::vector<double> samples;
+Samples Time(int runs, const Step& step) {
+  Samples samples;
   for (int run = 0; run < runs; ++run) {
     const auto start = Clock::now();
+    const double cpuStart = ProcessMilliseconds();
     step();
-    samples.push_back(MillisecondsBetween(start, Clock::now()));
+    samples.processor.push_back(ProcessMilliseconds() - cpuStart);
+    samples.wall.push_back(MillisecondsBetween(start, Clock::now()));
   }
   return samples;
 }
@@ -42,6 +58,12 @@ std::vector<double> Time(int runs, const Step& step) {
 double Median(std::vector<double> samples) {
   std::sort(samples.begin(), samples.end());
   return samples[samples.size() / 2];
+}
+
+void Print(const char* name, const Samples& samples) {
+  PrintSpread(name, samples.wall);
+  std::printf("    processor time: median %.1f ms, min %.1f ms\n", Median(samples.processor),
+              *std::min_element(samples.processor.begin(), samples.processor.end()));
 }
 
 std::vector<Hand> RandomDeals(int count) {
@@ -56,15 +78,14 @@ std::vector<Hand> RandomDeals(int count) {
   return deals;
 }
 
-// Milliseconds per deal of brute force over the given deals.
-double BruteForcePerDeal(const std::vector<Hand>& deals) {
-  EveryHandScored();  // the table of scores is made once, outside the timing
-  std::int64_t check = 0;
-  const double total = Median(Time(1, [&] {
-    for (const Hand& deal : deals) check += EnumerateDraws(deal)[0].totalPayout;
-  }));
-  std::printf("  (brute-force check sum %lld)\n", static_cast<long long>(check));
-  return total / static_cast<double>(deals.size());
+// Processor microseconds per deal of one step over all the deals (the least of three runs).
+template <class Step>
+double MicrosecondsPerDeal(const std::vector<Hand>& deals, const Step& step) {
+  const Samples samples = Time(3, [&] {
+    for (const Hand& deal : deals) step(deal);
+  });
+  return 1e3 * *std::min_element(samples.processor.begin(), samples.processor.end()) /
+         static_cast<double>(deals.size());
 }
 
 }  // namespace
@@ -72,41 +93,41 @@ double BruteForcePerDeal(const std::vector<Hand>& deals) {
 int main() {
   std::printf("Whole game, machine's table, from nothing, %d threads:\n", kThreads);
   double returnRate = 0;
-  const std::vector<double> game = Time(kRuns, [&] {
+  const Samples game = Time(kRuns, [&] {
     const StrategyEngine engine(MachinePays(), kThreads);
     returnRate = AnalyseGame(engine, 5, kThreads).returnRate;
   });
-  PrintSpread("  wall", game);
+  Print("  wall", game);
   std::printf("  peak resident set %.1f MB; return %.6f %%\n",
               static_cast<double>(PeakResidentKilobytes()) / 1024, 100 * returnRate);
 
   std::printf("Per-table counts:\n");
-  PrintSpread("  1 thread", Time(kRuns, [] { const SubsetCounts counts(1); }));
-  PrintSpread("  2 threads", Time(kRuns, [] { const SubsetCounts counts(kThreads); }));
+  Print("  1 thread", Time(kRuns, [] { const SubsetCounts counts(1); }));
+  Print("  2 threads", Time(kRuns, [] { const SubsetCounts counts(kThreads); }));
 
   const StrategyEngine engine(MachinePays(), kThreads);
-  const std::vector<SuitClass> classes = SuitClasses();
   std::vector<Hand> deals;
-  for (const SuitClass& suitClass : classes) deals.push_back(suitClass.deal);
+  for (const SuitClass& suitClass : SuitClasses()) deals.push_back(suitClass.deal);
   std::int64_t check = 0;
-  const double rankedMs = Median(Time(3, [&] {
-    for (const Hand& deal : deals) check += engine.Analyse(deal)[0].hold;
-  }));
-  const double bestMs = Median(Time(3, [&] {
-    for (const Hand& deal : deals) check += engine.BestHold(deal).hold;
-  }));
-  const double rankedUs = 1000 * rankedMs / static_cast<double>(deals.size());
-  const double bestUs = 1000 * bestMs / static_cast<double>(deals.size());
-  std::printf("One hand, over the %zu suit-pattern deals (check %lld):\n", deals.size(),
-              static_cast<long long>(check));
+  const double rankedUs =
+      MicrosecondsPerDeal(deals, [&](const Hand& deal) { check += engine.Analyse(deal)[0].hold; });
+  const double bestUs =
+      MicrosecondsPerDeal(deals, [&](const Hand& deal) { check += engine.BestHold(deal).hold; });
+  std::printf("One hand, processor time over the %zu suit-pattern deals:\n", deals.size());
   std::printf("  all 32 holds ranked: %.3f us; best hold alone: %.3f us\n", rankedUs, bestUs);
 
-  std::printf("Brute force, 40 random deals:\n");
-  const double bruteMs = BruteForcePerDeal(RandomDeals(40));
-  std::printf("  %.2f ms a deal: %.0f times the ranked holds\n", bruteMs, 1000 * bruteMs / rankedUs);
-  const double bruteGameSeconds = bruteMs * static_cast<double>(classes.size()) / 1000 / kThreads;
-  std::printf("  the whole game by brute force, over the same suit patterns on %d threads: about "
-              "%.0f s, %.0f times the engine\n",
-              kThreads, bruteGameSeconds, 1000 * bruteGameSeconds / Median(game));
+  const std::vector<Hand> sample = RandomDeals(40);
+  EveryHandScored();  // brute force's table of scores, made once outside the timing
+  const double bruteUs = MicrosecondsPerDeal(
+      sample, [&](const Hand& deal) { check += EnumerateDraws(deal)[0].totalPayout; });
+  std::printf("Brute force, processor time over %zu random deals (check %lld):\n", sample.size(),
+              static_cast<long long>(check));
+  std::printf("  %.2f ms a deal: %.0f times the engine's 32 ranked holds\n", bruteUs / 1e3,
+              bruteUs / rankedUs);
+  const double bruteGameMs = bruteUs / 1e3 * static_cast<double>(deals.size());
+  std::printf(
+      "  the whole game by brute force over the same suit patterns: about %.0f s of "
+      "processor time, %.0f times the engine's\n",
+      bruteGameMs / 1e3, bruteGameMs / Median(game.processor));
   return 0;
 }

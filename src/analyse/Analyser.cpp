@@ -38,7 +38,8 @@ int RunAnalyser(std::span<const std::string_view> arguments, std::ostream& out,
       out << kUsage;
       break;
     case Request::Command::AnalyseHand: {
-      const RankedHolds holds = StrategyEngine(request.table.pays, Threads()).Analyse(request.dealt);
+      const RankedHolds holds =
+          StrategyEngine(request.table.pays, Threads()).Analyse(request.dealt);
       request.json ? WriteHandJson(out, request, holds) : WriteHandText(out, request, holds);
       break;
     }

@@ -13,7 +13,14 @@ struct SuitSymbol {
   int suit;  // 1 Spades .. 4 Diamonds
 };
 constexpr std::array<SuitSymbol, 8> kSuitSymbols = {{
-    {"♠", 1}, {"♥", 2}, {"♣", 3}, {"♦", 4}, {"♤", 1}, {"♡", 2}, {"♧", 3}, {"♢", 4},
+    {"♠", 1},
+    {"♥", 2},
+    {"♣", 3},
+    {"♦", 4},
+    {"♤", 1},
+    {"♡", 2},
+    {"♧", 3},
+    {"♢", 4},
 }};
 
 // 1..13, or 0; takes the rank off the front of the text.
@@ -23,7 +30,8 @@ int TakeRank(std::string_view& text) {
     return 10;
   }
   if (text.empty()) return 0;
-  const std::size_t at = kRanks.find(static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
+  const std::size_t at =
+      kRanks.find(static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
   if (at == std::string_view::npos) return 0;
   text.remove_prefix(1);
   return static_cast<int>(at) + 1;
@@ -32,7 +40,8 @@ int TakeRank(std::string_view& text) {
 // 1..4, or 0 unless the text is exactly one suit.
 int SuitOf(std::string_view text) {
   if (text.size() == 1) {
-    const std::size_t at = kSuits.find(static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
+    const std::size_t at =
+        kSuits.find(static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
     return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
   }
   for (const SuitSymbol& symbol : kSuitSymbols)

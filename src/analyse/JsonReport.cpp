@@ -21,7 +21,8 @@ json Cards(const Hand& dealt, HoldMask kept) {
 
 json TableJson(const PayChoice& table) {
   json pays = json::object();
-  for (std::size_t rung = 0; rung + 1 < kHandKindCount; ++rung) pays[kRungKeys[rung]] = table.pays[rung];
+  for (std::size_t rung = 0; rung + 1 < kHandKindCount; ++rung)
+    pays[kRungKeys[rung]] = table.pays[rung];
   return {{"name", table.name}, {"bet", table.bet}, {"pays", pays}};
 }
 
@@ -59,17 +60,16 @@ void WriteReturnJson(std::ostream& out, const Request& request, const GameRun& r
   json probabilities = json::object();
   for (std::size_t rung = 0; rung < kHandKindCount; ++rung)
     probabilities[kRungKeys[rung]] = game.finalProbability[rung];
-  const json report = {
-      {"payTable", TableJson(request.table)},
-      {"return", game.returnRate},
-      {"exactReturn",
-       FractionText(game.payoutNumerator, WideInt{game.denominator} * request.table.bet)},
-      {"expectedPayout", game.expectedPayout},
-      {"variance", game.variance},
-      {"standardDeviation", game.standardDeviation},
-      {"royalCycle", game.royalCycle},
-      {"finalProbabilities", probabilities},
-      {"seconds", run.seconds},
-      {"threads", run.threads}};
+  const json report = {{"payTable", TableJson(request.table)},
+                       {"return", game.returnRate},
+                       {"exactReturn", FractionText(game.payoutNumerator,
+                                                    WideInt{game.denominator} * request.table.bet)},
+                       {"expectedPayout", game.expectedPayout},
+                       {"variance", game.variance},
+                       {"standardDeviation", game.standardDeviation},
+                       {"royalCycle", game.royalCycle},
+                       {"finalProbabilities", probabilities},
+                       {"seconds", run.seconds},
+                       {"threads", run.threads}};
   out << report.dump(2) << "\n";
 }

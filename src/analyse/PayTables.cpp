@@ -14,7 +14,12 @@ struct NamedTable {
   std::int64_t flush;
 };
 constexpr std::array<NamedTable, 6> kNamedTables = {{
-    {"9/6", 9, 6}, {"8/6", 8, 6}, {"9/5", 9, 5}, {"8/5", 8, 5}, {"7/5", 7, 5}, {"6/5", 6, 5},
+    {"9/6", 9, 6},
+    {"8/6", 8, 6},
+    {"9/5", 9, 5},
+    {"8/5", 8, 5},
+    {"7/5", 7, 5},
+    {"6/5", 6, 5},
 }};
 
 constexpr std::size_t kPayingRungs = kHandKindCount - 1;
@@ -40,8 +45,10 @@ Pays ParsePayouts(std::string_view text) {
     from = comma + 1;
   }
   if (++count != kPayingRungs)
-    throw UsageError("a pay table has nine payouts, royal flush first (as 800,50,25,9,6,4,3,2,1) "
-                     "or a name (9/6 8/6 9/5 8/5 7/5 6/5), not '" + std::string(text) + "'");
+    throw UsageError(
+        "a pay table has nine payouts, royal flush first (as 800,50,25,9,6,4,3,2,1) "
+        "or a name (9/6 8/6 9/5 8/5 7/5 6/5), not '" +
+        std::string(text) + "'");
   return pays;
 }
 
@@ -52,9 +59,11 @@ PayChoice MachineTable() { return {"machine", MachinePays(), 5}; }
 PayChoice ParsePayTable(std::string_view text) {
   for (const NamedTable& table : kNamedTables)
     if (text == table.name)
-      return {std::string(table.name), {800, 50, 25, table.fullHouse, table.flush, 4, 3, 2, 1, 0}, 1};
+      return {
+          std::string(table.name), {800, 50, 25, table.fullHouse, table.flush, 4, 3, 2, 1, 0}, 1};
   if (text.find(',') == std::string_view::npos)
-    throw UsageError("unknown pay table '" + std::string(text) +
-                     "': give a name (9/6 8/6 9/5 8/5 7/5 6/5) or nine payouts as 800,50,25,9,6,4,3,2,1");
+    throw UsageError(
+        "unknown pay table '" + std::string(text) +
+        "': give a name (9/6 8/6 9/5 8/5 7/5 6/5) or nine payouts as 800,50,25,9,6,4,3,2,1");
   return {"custom", ParsePayouts(text), 1};
 }

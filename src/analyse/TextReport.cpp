@@ -28,7 +28,8 @@ std::string RungName(std::size_t rung) {
 
 // "table 9/6 (800 50 25 9 6 4 3 2 1 per coin)"
 std::string TableText(const PayChoice& table) {
-  std::string text = table.name == "machine" ? "the machine's table (" : "table " + table.name + " (";
+  std::string text =
+      table.name == "machine" ? "the machine's table (" : "table " + table.name + " (";
   for (std::size_t rung = 0; rung < kPayingRungs; ++rung)
     text += std::to_string(table.pays[rung]) + " ";
   return text + (table.bet == 1 ? "per coin)" : "for a bet of " + std::to_string(table.bet) + ")");
@@ -57,8 +58,8 @@ void WriteHandText(std::ostream& out, const Request& request, const RankedHolds&
     out << (&value == &holds.front() ? "* " : "  ") << HoldText(request.dealt, value.hold)
         << Format(" %11.6f", value.ExpectedPayout());
     for (std::size_t rung = 0; rung < kPayingRungs; ++rung)
-      out << Format(" %9.6f", static_cast<double>(value.finals[rung]) /
-                                  static_cast<double>(value.draws));
+      out << Format(" %9.6f",
+                    static_cast<double>(value.finals[rung]) / static_cast<double>(value.draws));
     out << "\n";
   }
 }
@@ -70,10 +71,11 @@ void WriteReturnText(std::ostream& out, const Request& request, const GameRun& r
   out << "Under " << TableText(request.table) << "\n"
       << "Return under perfect play: " << DecimalText(100 * game.payoutNumerator, wager, 6)
       << " % (exactly " << FractionText(game.payoutNumerator, wager) << ")\n"
-      << Format("Expected payout: %.6f %s a hand; standard deviation %.6f %s (%.6f bets), "
-                "variance %.6f\n",
-                game.expectedPayout, unit.c_str(), game.standardDeviation, unit.c_str(),
-                game.standardDeviation / static_cast<double>(request.table.bet), game.variance)
+      << Format(
+             "Expected payout: %.6f %s a hand; standard deviation %.6f %s (%.6f bets), "
+             "variance %.6f\n",
+             game.expectedPayout, unit.c_str(), game.standardDeviation, unit.c_str(),
+             game.standardDeviation / static_cast<double>(request.table.bet), game.variance)
       << Format("Royal flush: one in %.1f hands\n\n", game.royalCycle)
       << "Final hand        Probability       One in\n";
   for (std::size_t rung = 0; rung < kHandKindCount; ++rung) {

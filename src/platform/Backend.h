@@ -25,8 +25,10 @@ class AudioDevice {
   // Starts playing `samples` in the opened format, cutting off whatever was playing;
   // `name` says what is played, for logs and tests.
   virtual void PlayAudio(std::string_view name, std::span<const std::int16_t> samples) = 0;
-  // Blocks until what PlayAudio started has been heard to its end.
-  virtual void WaitForAudio() = 0;
+  // Blocks until what PlayAudio started has been heard to its end, or until the program is
+  // asked to end: a quit request (a signal) or a close of the first window arrives. That
+  // request stays queued for the loop, with all other input. False when it cut the wait short.
+  virtual bool WaitForAudio() = 0;
 };
 
 // What the component layer needs from the system below it, and nothing more: windows,

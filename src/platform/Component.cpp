@@ -3,10 +3,18 @@
 #include <algorithm>
 #include <cctype>
 
+namespace {
+
+unsigned char Folded(char c) { return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c))); }
+
+}  // namespace
+
 bool SameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
+  return std::ranges::equal(a, b, [](char x, char y) { return Folded(x) == Folded(y); });
+}
+
+bool NameBefore(std::string_view a, std::string_view b) {
+  return std::ranges::lexicographical_compare(a, b, [](char x, char y) { return Folded(x) < Folded(y); });
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const {

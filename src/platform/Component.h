@@ -47,3 +47,5 @@ class TComponent {
 
 // Compares two names as component lookup does: letters without regard to case.
 bool SameName(std::string_view a, std::string_view b);
+// The order that goes with SameName: whether `a` sorts before `b`, letters without regard to case.
+bool NameBefore(std::string_view a, std::string_view b);

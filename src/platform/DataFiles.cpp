@@ -1,5 +1,9 @@
 #include "platform/DataFiles.h"
 
+#include <sys/stat.h>
+
+#include <ctime>
+
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -22,25 +26,34 @@ bool IsRegularFile(const fs::path& path) {
   return fs::is_regular_file(path, error);
 }
 
-// The alphabetically first file whose name matches ignoring case, so that the choice does
-// not depend on the order the directory happens to list its entries in.
-std::optional<fs::path> FindIgnoringCase(const fs::path& folder, std::string_view name) {
-  std::optional<fs::path> best;
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const fs::path& candidate = it->path();
-    if (SameName(candidate.filename().native(), name) && IsRegularFile(candidate) &&
-        (!best || candidate < *best)) {
-      best = candidate;
-    }
-  }
-  return best;
+// File-system timestamps are coarse (a clock tick; two seconds on some file systems): a folder
+// that changed this shortly before it was listed may change again without its time moving, so
+// such a listing is read again at the next look-up.
+constexpr std::int64_t kTimestampGranularityNanoseconds = 2'000'000'000;
+
+std::int64_t Nanoseconds(const timespec& time) {
+  return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-std::optional<fs::path> FindIn(const fs::path& folder, std::string_view name) {
-  fs::path exact = folder / name;
-  if (IsRegularFile(exact)) return exact;
-  return FindIgnoringCase(folder, name);
+std::int64_t WallClockNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return Nanoseconds(now);
+}
+
+// Ignoring case first, so that names differing only in case are neighbours; then exactly, so
+// that the first of them is the alphabetically first.
+bool ListedBefore(const std::string& a, const std::string& b) {
+  return NameBefore(a, b) || (!NameBefore(b, a) && a < b);
+}
+
+std::vector<std::string> SortedNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    names.push_back(it->path().filename().native());
+  std::ranges::sort(names, ListedBefore);
+  return names;
 }
 
 std::vector<fs::path> StandardFolders() {
@@ -64,9 +77,39 @@ DataFiles DataFiles::Standard() { return DataFiles(StandardFolders()); }
 std::optional<fs::path> DataFiles::Find(std::string_view fileName) const {
   if (!IsBareName(fileName)) return std::nullopt;
   for (const fs::path& folder : folders_) {
-    if (auto found = FindIn(folder, fileName)) return found;
+    if (fs::path exact = folder / fileName; IsRegularFile(exact)) return exact;
+    if (auto found = FindIgnoringCase(folder, fileName)) return found;
   }
   return std::nullopt;
+}
+
+// The alphabetically first regular file whose name matches ignoring case, so that the choice
+// does not depend on the order the directory happens to list its entries in.
+std::optional<fs::path> DataFiles::FindIgnoringCase(const fs::path& folder, std::string_view name) const {
+  const Listing* listing = ListingOf(folder);
+  if (listing == nullptr) return std::nullopt;
+  const auto [first, last] = std::ranges::equal_range(
+      listing->names, name, [](std::string_view a, std::string_view b) { return NameBefore(a, b); });
+  for (const std::string& candidate : std::ranges::subrange(first, last))
+    if (IsRegularFile(folder / candidate)) return folder / candidate;
+  return std::nullopt;
+}
+
+const DataFiles::Listing* DataFiles::ListingOf(const fs::path& folder) const {
+  struct stat status {};
+  if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+    listings_.erase(folder);
+    return nullptr;
+  }
+  const FolderStamp stamp{status.st_dev, status.st_ino, Nanoseconds(status.st_mtim)};
+  const auto found = listings_.find(folder);
+  if (found != listings_.end() && found->second.stamp == stamp &&
+      stamp.modifiedNanoseconds < found->second.listedNanoseconds - kTimestampGranularityNanoseconds) {
+    return &found->second;
+  }
+  // Stamped before reading: a change made while the folder is read moves its time past the stamp.
+  Listing listing{stamp, WallClockNanoseconds(), SortedNames(folder)};
+  return &(listings_[folder] = std::move(listing));
 }
 
 std::optional<std::vector<std::uint8_t>> ReadFileUpTo(const fs::path& path, std::size_t maxBytes) {

@@ -3,14 +3,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 // Finds data files that live outside the program (the sound cues) by bare file name.
 // Folders are searched in order; in each one the exact name wins, and when it is missing a
 // name that differs only in letter case is taken, so files copied from a case-blind system
-// still play.
+// still play. For those, a folder's listing is read once and again only when the folder has
+// changed since, so a cue missing from a huge folder does not cost a scan of it every time.
 class DataFiles {
  public:
   explicit DataFiles(std::vector<std::filesystem::path> folders);
@@ -24,7 +27,25 @@ class DataFiles {
   std::optional<std::filesystem::path> Find(std::string_view fileName) const;
 
  private:
+  // What tells a folder's versions apart: which folder it is, and when its entries last changed.
+  struct FolderStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    bool operator==(const FolderStamp&) const = default;
+  };
+  struct Listing {
+    FolderStamp stamp;
+    std::int64_t listedNanoseconds = 0;  // wall-clock time when the listing was read
+    std::vector<std::string> names;      // sorted ignoring case, then exactly
+  };
+
+  std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::path& folder,
+                                                        std::string_view name) const;
+  const Listing* ListingOf(const std::filesystem::path& folder) const;
+
   std::vector<std::filesystem::path> folders_;
+  mutable std::map<std::filesystem::path, Listing> listings_;
 };
 
 // The whole content of `path`; nothing when it cannot be read or is larger than `maxBytes`.

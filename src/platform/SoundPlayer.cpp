@@ -8,10 +8,15 @@ TSoundPlayer::TSoundPlayer(AudioDevice& audio, DataFiles files)
     : audio_(audio), files_(std::move(files)) {}
 
 void TSoundPlayer::Play(std::string_view fileName, bool wait) {
+  if (ending_ || !Start(fileName)) return;
+  if (wait) ending_ = !audio_.WaitForAudio();
+}
+
+bool TSoundPlayer::Start(std::string_view fileName) {
   const std::vector<std::int16_t> samples = Load(fileName);
-  if (samples.empty()) return;
+  if (samples.empty()) return false;
   audio_.PlayAudio(fileName, samples);
-  if (wait) audio_.WaitForAudio();
+  return true;
 }
 
 std::optional<AudioDevice::AudioFormat> TSoundPlayer::Device() {

@@ -17,10 +17,15 @@ class TSoundPlayer {
   explicit TSoundPlayer(AudioDevice& audio, DataFiles files = DataFiles::Standard());
 
   // Starts the sound; with `wait` returns only when it has been heard to its end, and at
-  // once when nothing could be played.
+  // once when nothing could be played. Once a wait has been cut short by a request to end the
+  // program, nothing more is played: the handler that is dealing finishes at once, and the
+  // loop then ends the program.
   void Play(std::string_view fileName, bool wait);
 
  private:
+  // Starts the file playing; false when there is nothing to play. Its samples are freed before
+  // any wait (the device keeps its own copy): freeing tens of megabytes takes milliseconds.
+  bool Start(std::string_view fileName);
   // The device format; the device is opened at the first cue, and a failure is final.
   std::optional<AudioDevice::AudioFormat> Device();
   // The file's samples in the device format; empty when there is nothing to play.
@@ -30,4 +35,5 @@ class TSoundPlayer {
   DataFiles files_;
   bool deviceOpened_ = false;
   std::optional<AudioDevice::AudioFormat> device_;
+  bool ending_ = false;
 };

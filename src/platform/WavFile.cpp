@@ -24,16 +24,27 @@ bool HasTag(std::span<const std::uint8_t> bytes, std::size_t at, std::string_vie
                     [](char t, std::uint8_t b) { return static_cast<std::uint8_t>(t) == b; });
 }
 
-// A RIFF WAVE whose first data chunk lies wholly inside `bytes`. SDL allocates the size a
-// data chunk claims before reading it, so a few bytes claiming 4 GiB must not reach it.
-bool IsCompleteRiffWave(std::span<const std::uint8_t> bytes) {
+// A RIFF WAVE with a real audio rate whose first data chunk lies wholly inside `bytes`, all
+// checked before SDL sees the file. SDL allocates the size a data chunk claims before reading
+// it, so a few bytes claiming 4 GiB must not reach it; its converter asks calloc for a negative
+// size at rates just under 4,194,304 Hz; and a rate of 1 Hz would make seconds of sound, each
+// card's pause, out of a few bytes.
+bool IsPlayableRiffWave(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < 12 || !HasTag(bytes, 0, "RIFF") || !HasTag(bytes, 8, "WAVE")) return false;
+  bool realRate = false;   // SDL takes the first fmt chunk, which must come before the data
+  bool formatSeen = false;
   std::size_t chunk = 12;  // chunks follow one another, each padded to an even length
   while (bytes.size() - chunk >= 8) {
     const std::size_t length = ReadLittleEndian32(bytes, chunk + 4);
     const std::size_t dataStart = chunk + 8;
-    if (HasTag(bytes, chunk, "data")) return length <= bytes.size() - dataStart;
+    if (HasTag(bytes, chunk, "data")) return realRate && length <= bytes.size() - dataStart;
     if (length + (length & 1U) > bytes.size() - dataStart) return false;
+    if (!formatSeen && HasTag(bytes, chunk, "fmt ")) {
+      formatSeen = true;
+      // The rate follows the 2-byte format tag and the 2-byte channel count.
+      const std::uint32_t rate = length >= 8 ? ReadLittleEndian32(bytes, dataStart + 4) : 0;
+      realRate = rate >= kMinWavSampleRate && rate <= kMaxWavSampleRate;
+    }
     chunk = dataStart + length + (length & 1U);
   }
   return false;
@@ -73,7 +84,7 @@ std::vector<std::int16_t> Convert(std::span<const Uint8> pcm, const SDL_AudioSpe
 
 std::vector<std::int16_t> DecodeWav(std::span<const std::uint8_t> bytes,
                                     Backend::AudioFormat device) {
-  if (bytes.size() > kMaxWavFileBytes || !IsUsable(device) || !IsCompleteRiffWave(bytes)) {
+  if (bytes.size() > kMaxWavFileBytes || !IsUsable(device) || !IsPlayableRiffWave(bytes)) {
     return {};
   }
   SDL_AudioSpec fileFormat{};

@@ -12,6 +12,7 @@
 
 inline constexpr int kDeckSize = 52;
 inline constexpr int kHandSize = 5;
+inline constexpr int kUnseenCards = kDeckSize - kHandSize;  // what a draw comes from
 
 // C(n, k) for 0 <= n <= 52 and 0 <= k <= 5.
 inline constexpr auto kBinomials = [] {

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kUnseenCards = kDeckSize - kHandSize;
-
 // A multiple of every hold's draw count, so each deal's outcome is an integer over it.
 constexpr std::int64_t DrawsMultiple() {
   std::int64_t multiple = 1;
@@ -44,19 +42,16 @@ struct Sums {
   }
 };
 
-// Each thread takes the next block of classes until none are left.
-Sums SumBestHolds(const StrategyEngine& engine, const std::vector<SuitClass>& classes,
-                  int threads) {
-  constexpr std::size_t kBlock = 512;
-  std::atomic<std::size_t> next{0};
+// Each thread takes the classes of the next lowest card still to do, the largest share first.
+Sums SumBestHolds(const StrategyEngine& engine, int threads) {
+  std::atomic<int> nextFirst{1};
   std::vector<Sums> partial(static_cast<std::size_t>(threads));
   RunWorkers(threads, [&](int worker) {
     Sums& sums = partial[static_cast<std::size_t>(worker)];
-    for (std::size_t begin; (begin = next.fetch_add(kBlock)) < classes.size();) {
-      const std::size_t end = std::min(begin + kBlock, classes.size());
-      for (std::size_t i = begin; i < end; ++i)
-        sums.Add(engine.BestHold(classes[i].deal), classes[i].size, engine.PayScale());
-    }
+    for (int first; (first = nextFirst++) <= kLastSuitClassFirstCard;)
+      ForEachSuitClassFrom(static_cast<cdCardDeck>(first), [&](const SuitClass& suitClass) {
+        sums.Add(engine.BestHold(suitClass.deal), suitClass.size, engine.PayScale());
+      });
   });
 
   Sums total;
@@ -73,7 +68,7 @@ double Ratio(WideInt numerator, std::int64_t denominator) {
 
 GameReturn AnalyseGame(const StrategyEngine& engine, std::int64_t bet, int threads) {
   if (bet <= 0) throw std::invalid_argument("the bet must be positive");
-  const Sums sums = SumBestHolds(engine, SuitClasses(), std::max(threads, 1));
+  const Sums sums = SumBestHolds(engine, std::max(threads, 1));
 
   GameReturn game;
   game.denominator = Choose(kDeckSize, kHandSize) * kDrawsMultiple;

@@ -26,7 +26,9 @@ using HoldMask = std::uint8_t;
 inline constexpr int kHoldCount = 32;
 
 // Whether the hold keeps the card at index 0..4 (position 1..5).
-constexpr bool Keeps(HoldMask hold, std::size_t index) { return ((unsigned{hold} >> index) & 1u) != 0; }
+constexpr bool Keeps(HoldMask hold, std::size_t index) {
+  return ((unsigned{hold} >> index) & 1u) != 0;
+}
 
 // What one hold of a dealt hand leads to, over every draw from the 47 unseen cards.
 struct HoldValue {
@@ -49,7 +51,7 @@ int CompareValue(const HoldValue& a, const HoldValue& b);
 // value, the hold that keeps more cards first; then the smaller HoldMask.
 using RankedHolds = std::array<HoldValue, kHoldCount>;
 
-// Per-pay-table counts, made once (about 11 MB); analysing a hand afterwards is cheap.
+// Per-pay-table counts, made once (about 3 MB); analysing a hand afterwards is cheap.
 // Immutable after construction, so one instance may serve several threads.
 class StrategyEngine {
  public:
@@ -78,8 +80,8 @@ __extension__ typedef __int128 WideInt;
 // The whole game under perfect play, over all 2,598,960 deals.
 struct GameReturn {
   std::array<double, kHandKindCount> finalProbability{};  // of ending on each rung
-  double expectedPayout = 0;     // credits per hand
-  double returnRate = 0;         // expectedPayout / bet
+  double expectedPayout = 0;                              // credits per hand
+  double returnRate = 0;                                  // expectedPayout / bet
   double variance = 0;           // of the payout per hand, in credits squared
   double standardDeviation = 0;  // its square root, in credits
   double royalCycle = 0;         // one royal flush in this many hands; 0 when none is made

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kUnseenCards = kDeckSize - kHandSize;
 constexpr unsigned kWholeHand = (1u << kHandSize) - 1;
 
 void CheckPays(const Pays& pays) {
@@ -60,7 +59,9 @@ HoldMask HoldOf(unsigned subset, const SortedDeal& sorted) {
   return static_cast<HoldMask>(hold);
 }
 
-std::int64_t DrawsOf(unsigned subset) { return Choose(kUnseenCards, kHandSize - kSubsetSize[subset]); }
+std::int64_t DrawsOf(unsigned subset) {
+  return Choose(kUnseenCards, kHandSize - kSubsetSize[subset]);
+}
 
 // The draws of every hold per paying rung, indexed by the subset of the sorted deal it keeps.
 using HoldTable = std::array<RungCounts, kHoldCount>;
@@ -76,8 +77,10 @@ HoldTable CountDraws(const SubsetCounts& counts, const SortedDeal& sorted, const
   // ...then, one card at a time, less those that also contain a card the hold discards.
   for (unsigned bit = 1; bit < kWholeHand; bit <<= 1)
     for (unsigned subset = 0; subset <= kWholeHand; ++subset)
-      if ((subset & bit) == 0)
-        for (std::size_t i = 0; i < kPayingRungCount; ++i) table[subset][i] -= table[subset | bit][i];
+      if ((subset & bit) == 0) {
+        const RungCounts with = table[subset | bit];  // a copy: the rows cannot alias
+        for (std::size_t i = 0; i < kCountLanes; ++i) table[subset][i] -= with[i];
+      }
   return table;
 }
 

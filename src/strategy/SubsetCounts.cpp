@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <type_traits>
 #include <utility>
 
 #include "game/FiveCardHands.h"
@@ -29,11 +30,36 @@ HandKind FinalKind(const Hand& hand) {
   return HandKind::Nothing;
 }
 
+namespace {
+
+constexpr unsigned kWholeHand = (1u << kHandSize) - 1;
+
+// The subsets of a hand with `size` cards.
+template <int Size>
+constexpr auto kSubsetsOfSize = [] {
+  std::array<unsigned, static_cast<std::size_t>(Choose(kHandSize, Size))> subsets{};
+  std::size_t count = 0;
+  for (unsigned subset = 0; subset <= kWholeHand; ++subset)
+    if (kSubsetSize[subset] == Size) subsets[count++] = subset;
+  return subsets;
+}();
+
+// Calls visit(table, size) for each table of the tuple, `size` as a constant.
+template <class Tables, class Visit>
+void ForEachSize(Tables& tables, const Visit& visit) {
+  [&]<std::size_t... Size>(std::index_sequence<Size...>) {
+    (visit(std::get<Size>(tables), std::integral_constant<int, Size>{}), ...);
+  }
+  (std::make_index_sequence<kHandSize>{});
+}
+
+}  // namespace
+
 SubsetCounts::Tables SubsetCounts::ZeroTables() {
   Tables tables;
-  for (std::size_t size = 0; size < tables.size(); ++size)
-    tables[size].assign(static_cast<std::size_t>(Choose(kDeckSize, static_cast<int>(size))),
-                        RungCounts{});
+  ForEachSize(tables, [](auto& table, auto size) {
+    table.resize(static_cast<std::size_t>(Choose(kDeckSize, size)));
+  });
   return tables;
 }
 
@@ -45,9 +71,20 @@ void SubsetCounts::AddHandsFrom(cdCardDeck first, Tables& tables) {
     std::array<int, kHandSize> decreasing{};
     for (std::size_t i = 0; i < decreasing.size(); ++i) decreasing[i] = CardIndex(hand[i]);
     const auto ranks = SubsetRanks(decreasing);
-    for (unsigned subset = 0; subset + 1 < ranks.size(); ++subset)
-      ++tables[static_cast<std::size_t>(kSubsetSize[subset])]
-              [static_cast<std::size_t>(ranks[subset])][rung];
+    ForEachSize(tables, [&](auto& table, auto size) {
+      for (unsigned subset : kSubsetsOfSize<size>)
+        ++table[static_cast<std::size_t>(ranks[subset])][rung];
+    });
+  });
+}
+
+void SubsetCounts::AddInto(Tables& total, const Tables& part) {
+  ForEachSize(total, [&](auto& table, auto size) {
+    const auto& more = std::get<size>(part);
+    for (std::size_t rank = 0; rank < table.size(); ++rank)
+      for (std::size_t rung = 0; rung < kPayingRungCount; ++rung)
+        table[rank][rung] = static_cast<std::remove_reference_t<decltype(table[rank][rung])>>(
+            table[rank][rung] + more[rank][rung]);
   });
 }
 
@@ -63,9 +100,15 @@ SubsetCounts::SubsetCounts(int threads) {
       AddHandsFrom(static_cast<cdCardDeck>(first), tables);
   });
   bySize_ = std::move(parts[0]);
-  for (std::size_t part = 1; part < parts.size(); ++part)
-    for (std::size_t size = 0; size < bySize_.size(); ++size)
-      for (std::size_t rank = 0; rank < bySize_[size].size(); ++rank)
-        for (std::size_t rung = 0; rung < kPayingRungCount; ++rung)
-          bySize_[size][rank][rung] += parts[part][size][rank][rung];
+  for (std::size_t part = 1; part < parts.size(); ++part) AddInto(bySize_, parts[part]);
+}
+
+RungCounts SubsetCounts::Of(int size, std::int64_t rank) const {
+  RungCounts counts{};
+  ForEachSize(bySize_, [&](const auto& table, auto tableSize) {
+    if (tableSize == size)
+      for (std::size_t rung = 0; rung < kPayingRungCount; ++rung)
+        counts[rung] = table[static_cast<std::size_t>(rank)][rung];
+  });
+  return counts;
 }

@@ -6,13 +6,17 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "game/HandEvaluator.h"
 #include "strategy/Combinations.h"
 
 inline constexpr std::size_t kPayingRungCount = 9;  // every HandKind but Nothing, in order
-using RungCounts = std::array<std::int32_t, kPayingRungCount>;
+// Counts per paying rung, padded with zeros to three times four lanes: sums of rows then
+// compile to whole vector instructions.
+inline constexpr std::size_t kCountLanes = 12;
+using RungCounts = std::array<std::int32_t, kCountLanes>;
 
 // The rung of a final hand, as the game's evaluator scores it.
 HandKind FinalKind(const Hand& hand);
@@ -24,14 +28,18 @@ class SubsetCounts {
   explicit SubsetCounts(int threads);
 
   // The counts of the set of `size` cards (0..4) whose colex rank is `rank`.
-  const RungCounts& Of(int size, std::int64_t rank) const {
-    return bySize_[static_cast<std::size_t>(size)][static_cast<std::size_t>(rank)];
-  }
+  RungCounts Of(int size, std::int64_t rank) const;
 
  private:
-  using Tables = std::array<std::vector<RungCounts>, kHandSize>;
+  // At most 48 hands contain a set of four cards and 19,600 a set of two: counts as narrow
+  // as that keep the tables small enough for the processor's caches.
+  template <class Count>
+  using Table = std::vector<std::array<Count, kPayingRungCount>>;
+  using Tables = std::tuple<Table<std::int32_t>, Table<std::int32_t>, Table<std::uint16_t>,
+                            Table<std::uint16_t>, Table<std::uint8_t>>;  // by set size
   static Tables ZeroTables();
   static void AddHandsFrom(cdCardDeck first, Tables& tables);
+  static void AddInto(Tables& total, const Tables& part);
 
   Tables bySize_;
 };

@@ -1,12 +1,11 @@
-#include "analyse/Analyser.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "analyse/Analyser.h"
 #include "analyse/CardText.h"
 #include "analyse/ExactText.h"
 #include "strategy/Strategy.h"
@@ -74,8 +73,8 @@ TEST(Analyser, HelpGoesToStandardOutput) {
 
 TEST(CardText, ReadsTheWaysPlayersWriteCards) {
   const std::pair<std::string_view, std::string_view> cards[] = {
-      {"AS", "As"}, {"as", "As"}, {"10h", "Th"}, {"TH", "Th"}, {"tH", "Th"}, {"Q♣", "Qc"},
-      {"2♢", "2d"}, {"K♤", "Ks"}, {"9♥", "9h"}, {"J♦", "Jd"}, {"10♡", "Th"}, {"7♧", "7c"},
+      {"AS", "As"}, {"as", "As"}, {"10h", "Th"}, {"TH", "Th"}, {"tH", "Th"},  {"Q♣", "Qc"},
+      {"2♢", "2d"}, {"K♤", "Ks"}, {"9♥", "9h"},  {"J♦", "Jd"}, {"10♡", "Th"}, {"7♧", "7c"},
   };
   for (const auto& [text, card] : cards) EXPECT_EQ(CardFromText(text), ParseCard(card)) << text;
   for (std::string_view notACard : {"", "A", "10", "1S", "11H", "AX", "AS ", "♠A", "A♠♠", "SA"})

@@ -193,4 +193,26 @@ TEST_F(GamePlayTest, ClicksQueuedDuringTheDealsSoundsAreHandledAfterTheDealOnce)
   EXPECT_EQ(Named<TButton>("DealOrDraw").Caption(), "&Deal");
 }
 
+// A quit (true) or a close of the window (false) asked for while the deal's card sounds play.
+class EndDuringTheDealTest : public GamePlayTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(EndDuringTheDealTest, EndsTheProgramWithoutWaitingForTheSounds) {
+  const Milliseconds start = backend.Now();
+  backend.PressKey(Key::Return);  // deal: five waiting card sounds
+  if (GetParam()) {
+    backend.RequestQuit();
+  } else {
+    backend.RequestClose(form.Window());
+  }
+  application.ProcessFor(Milliseconds{0});
+
+  EXPECT_TRUE(application.Terminated());
+  EXPECT_EQ(backend.Now(), start) << "a card sound was waited for";
+  EXPECT_EQ(SoundsNamed("CARD.WAV").size(), 1u) << "nothing more is played once the end is asked for";
+  EXPECT_EQ(Text("Pot"), "95");
+  EXPECT_NE(Card(5), cdJoker) << "the deal itself still completes";
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitOrClose, EndDuringTheDealTest, testing::Bool());
+
 }  // namespace

@@ -1,10 +1,15 @@
 #include "GameOnScreen.h"
 
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 #include "app/Form1Layout.h"
 #include "platform/Text.h"
 #include "support/Polling.h"
+#include "support/TemporaryFolder.h"
+#include "support/WavWriter.h"
 
 namespace {
 
@@ -99,4 +104,23 @@ Rect CardArea(int position) {
   constexpr int kOverlap = 6;
   const Rect bounds = LayoutBounds("CardDeck" + std::to_string(position));
   return {bounds.left + kOverlap, bounds.top, bounds.width - 2 * kOverlap, bounds.height};
+}
+
+ChildProcess::Options WithLongCardSound(const std::filesystem::path& folder, const std::filesystem::path& played) {
+  std::ofstream(folder / "CARD.WAV", std::ios::binary) << MakeWav({8, 1, 8000, 60 * 8000});
+  return {.environment = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", played.string()}},
+          .directory = folder};
+}
+
+// The sound's constant level (8-bit 192, 16384 in 16 bits, give or take the resampler's ripple)
+// fills the driver's output.
+bool PlaysTheLongCardSound(const std::filesystem::path& played) {
+  const std::string bytes = ReadWholeFile(played);
+  int run = 0;
+  for (std::size_t at = 0; at + 1 < bytes.size() && run < 512; at += 2) {
+    const int sample = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[at]) |
+                                                 static_cast<std::uint8_t>(bytes[at + 1]) << 8);
+    run = std::abs(sample - 16384) <= 64 ? run + 1 : 0;
+  }
+  return run >= 512;
 }

@@ -64,3 +64,10 @@ bool Differ(const Surface& a, const Surface& b, const Rect& area);
 
 // The part of card position 1..5 that no other card covers.
 Rect CardArea(int position);
+
+// Options that put a minute-long CARD.WAV in `folder`, the program's working folder, and play
+// through the disk audio driver, which plays in real time into `played`: each card of a deal
+// waits a minute for its sound.
+ChildProcess::Options WithLongCardSound(const std::filesystem::path& folder, const std::filesystem::path& played);
+// Whether that sound is being played, so the program is waiting for it.
+bool PlaysTheLongCardSound(const std::filesystem::path& played);

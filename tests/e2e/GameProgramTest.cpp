@@ -1,8 +1,10 @@
 // The real program on a private X server: what a player sees after each thing a player does.
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -219,6 +221,61 @@ TEST_F(GameProgramTest, WithoutItsSoundFilesTheGameDealsSilently) {
     return ShowsCredits(s, "95") && ShowsPrompt(s, "Hold or Draw") && Differ(s, jokers, CardArea(5));
   }));
   EXPECT_FALSE(HoldsSound(played)) << "something was played";
+}
+
+TEST_F(GameProgramTest, AnEndAskedForDuringALongCardSoundEndsTheProgramAtOnce) {
+  struct Case {
+    const char* how;
+    std::function<void(GameOnScreen&)> ask;
+  };
+  const Case cases[] = {
+      {"WM_DELETE_WINDOW", [](GameOnScreen& game) {
+         ScopedEnvironment display("DISPLAY", server_->Display());
+         ASSERT_TRUE(SendDeleteWindow(game.Window()));
+       }},
+      {"SIGTERM", [](GameOnScreen& game) { kill(game.Process().Pid(), SIGTERM); }},
+      {"SIGINT", [](GameOnScreen& game) { kill(game.Process().Pid(), SIGINT); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    TemporaryFolder folder;
+    const fs::path played = folder.Path() / "audio.raw";
+    GameOnScreen& game = Start(WithLongCardSound(folder.Path(), played));
+    const Surface jokers = game.Shot();
+    game.Click("DealOrDraw");
+    ASSERT_TRUE(WaitFor([&] { return PlaysTheLongCardSound(played); }, GameOnScreen::kPatience));
+    c.ask(game);
+    EXPECT_EQ(game.Process().WaitForExit(GameOnScreen::kPatience), 0) << "the deal's sounds were waited for";
+  }
+}
+
+TEST(GameProgramLosingItsDisplay, EndsDuringALongCardSound) {
+  auto server = std::make_unique<XvfbServer>(kScreen.width, kScreen.height);
+  ASSERT_FALSE(server->Display().empty()) << "Xvfb did not start";
+  TemporaryFolder folder;
+  const fs::path played = folder.Path() / "audio.raw";
+  ChildProcess::Options options = WithLongCardSound(folder.Path(), played);
+  options.program = DRAWPOKER_PROGRAM;
+  options.environment["DISPLAY"] = server->Display();
+  options.errorFile = folder.Path() / "stderr.txt";
+  ChildProcess program(options);
+  {
+    // The test's own connection goes before the server does: Xlib would end this process too.
+    XDisplay display(server->Display());
+    XDisplay::WindowId window = 0;
+    ASSERT_TRUE(WaitFor([&] { return (window = display.WindowOfProcess(program.Pid())) != 0; },
+                        GameOnScreen::kPatience));
+    const Rect client = display.ClientArea(window);
+    const Rect picture = LayoutBounds("Image2");
+    ASSERT_TRUE(WaitFor([&] {  // the first frame: the window is black until it is presented
+      return ShareOf(display.Grab({client.left, client.top, picture.width, picture.height}), picture, clBlack) < 0.5;
+    }, GameOnScreen::kPatience));
+    const Rect deal = LayoutBounds("DealOrDraw");
+    display.Click({client.left + deal.left + deal.width / 2, client.top + deal.top + deal.height / 2});
+    ASSERT_TRUE(WaitFor([&] { return PlaysTheLongCardSound(played); }, GameOnScreen::kPatience));
+  }
+  server.reset();
+  EXPECT_TRUE(program.WaitForExit(GameOnScreen::kPatience)) << "the deal's sounds were waited for";
 }
 
 // The same program on a desktop with a click-to-focus window manager, as a player's is.

@@ -1,4 +1,6 @@
 // Installs the build into a scratch prefix and plays the installed program from elsewhere.
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -37,6 +39,17 @@ TEST_F(InstallTest, InstallsTheProgramItsSoundsAndValidDesktopFiles) {
   EXPECT_TRUE(fs::is_regular_file(prefix_ / "share/icons/hicolor/128x128/apps/drawpoker.png"));
   EXPECT_EQ(Shell("desktop-file-validate '" + desktop.string() + "'"), 0);
   EXPECT_EQ(Shell("appstreamcli validate --no-net --pedantic '" + metainfo.string() + "'"), 0);
+}
+
+// The analyser is installed beside the game with its manual page, and answers with the
+// status its page gives: 0 done, 2 for a command line it cannot follow.
+TEST_F(InstallTest, InstallsTheAnalyserWithItsManualPage) {
+  const fs::path analyser = prefix_ / "bin/drawpoker-analyse";
+  EXPECT_TRUE(fs::is_regular_file(prefix_ / "share/man/man1/drawpoker-analyse.1"));
+  EXPECT_EQ(Shell("'" + analyser.string() + "' hand AS KS QS JS 9H --json"), 0);
+  const int refused = Shell("'" + analyser.string() + "' hand AS KS QS JS");
+  ASSERT_TRUE(WIFEXITED(refused));
+  EXPECT_EQ(WEXITSTATUS(refused), 2);
 }
 
 TEST_F(InstallTest, InstalledProgramFindsItsSoundsFromAnyFolder) {

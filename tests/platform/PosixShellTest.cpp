@@ -1,6 +1,12 @@
 #include "platform/PosixShell.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <iterator>
 
 #include <chrono>
 #include <filesystem>
@@ -11,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Polling.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryFolder.h"
 
@@ -78,6 +85,56 @@ TEST_F(PosixShellTest, PassesTheTargetVerbatimInTheGivenDirectoryAndReapsTheOpen
     zombies = ZombieChildren();
   }
   EXPECT_EQ(zombies, 0);
+}
+
+// What a launch leaves in the caller, with an opener that writes a lot and never ends (it
+// becomes `sleep`): the caller's output stays clean, no thread or child of the caller is left
+// per launch, and the opener runs on in a session of its own.
+TEST_F(PosixShellTest, TheOpenerIsDetachedFromTheCaller) {
+  const fs::path opener = root_ / "bin" / "xdg-open";
+  const fs::path started = root_ / "started";
+  // It says it started once it has written: its pid, its parent's and its session's.
+  std::ofstream(opener) << "#!/bin/sh\nhead -c 100000 /dev/zero\nhead -c 100000 /dev/zero >&2\n"
+                        << "echo \"$$ $PPID $(cut -d' ' -f6 /proc/$$/stat)\" >> '" << started.string()
+                        << "'\nexec sleep 60\n";
+  fs::permissions(opener, fs::perms::owner_all);
+  ScopedEnvironment path("PATH", (root_ / "bin").string() + ":/usr/bin:/bin");
+  const auto threads = [] { return std::distance(fs::directory_iterator("/proc/self/task"), {}); };
+  const auto threadsBefore = threads();
+  constexpr int kLaunches = 20;
+
+  // The launches run with this process's output going to a file, as the game's goes to a terminal.
+  const fs::path output = root_ / "output";
+  std::fflush(nullptr);
+  const int savedOut = dup(STDOUT_FILENO);
+  const int savedError = dup(STDERR_FILENO);
+  const int capture = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  dup2(capture, STDOUT_FILENO);
+  dup2(capture, STDERR_FILENO);
+  int launched = 0;
+  for (int launch = 0; launch < kLaunches; ++launch) launched += PosixShell::Open("http://x.example/", "") ? 1 : 0;
+  const bool allStarted = WaitFor([&] {
+    std::ifstream lines(started);
+    return std::count(std::istreambuf_iterator<char>(lines), {}, '\n') == kLaunches;
+  });
+  dup2(savedOut, STDOUT_FILENO);
+  dup2(savedError, STDERR_FILENO);
+  close(capture);
+  close(savedOut);
+  close(savedError);
+
+  EXPECT_EQ(launched, kLaunches);
+  ASSERT_TRUE(allStarted);
+  EXPECT_EQ(fs::file_size(output), 0U) << "the openers wrote to the caller's output";
+  EXPECT_EQ(threads(), threadsBefore) << "threads were left waiting for the openers";
+  std::ifstream lines(started);
+  int openers = 0;
+  for (pid_t pid = 0, parent = 0, session = 0; lines >> pid >> parent >> session; ++openers) {
+    EXPECT_NE(parent, getpid()) << "the opener is a child of the caller";
+    EXPECT_EQ(session, pid) << "the opener has no session of its own";
+    kill(pid, SIGTERM);
+  }
+  EXPECT_EQ(openers, kLaunches);
 }
 
 TEST_F(PosixShellTest, FailsWhenTheOpenerOrTheDirectoryIsMissing) {

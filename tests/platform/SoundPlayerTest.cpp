@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "platform/WavFile.h"
 #include "support/TemporaryFolder.h"
+#include "support/WavWriter.h"
 
 namespace fs = std::filesystem;
 
@@ -31,8 +33,12 @@ class FakeAudioDevice : public AudioDevice {
   void PlayAudio(std::string_view name, std::span<const std::int16_t> samples) override {
     played.push_back({std::string(name), samples.size()});
   }
-  void WaitForAudio() override { ++waitCalls; }
+  bool WaitForAudio() override {
+    ++waitCalls;
+    return !endRequested;
+  }
 
+  bool endRequested = false;
   int openAudioCalls = 0;
   int waitCalls = 0;
   std::vector<Played> played;
@@ -42,47 +48,6 @@ class FakeAudioDevice : public AudioDevice {
 };
 
 constexpr AudioDevice::AudioFormat kCdStereo{44100, 2};
-
-struct WavFormat {
-  int bits = 16;
-  int channels = 1;
-  int rate = 44100;
-  int frames = 4410;
-};
-
-void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-// A PCM WAV holding a constant level per channel: +half scale on the first channel and
-// -half scale on the second, so format and channel mix-ups show in the converted samples.
-std::string MakeWav(const WavFormat& format) {
-  const int blockAlign = format.channels * format.bits / 8;
-  const auto dataBytes = static_cast<std::uint32_t>(format.frames * blockAlign);
-  std::string wav = "RIFF";
-  PutLittleEndian(wav, 36 + dataBytes, 4);
-  wav += "WAVEfmt ";
-  PutLittleEndian(wav, 16, 4);
-  PutLittleEndian(wav, 1, 2);  // PCM
-  PutLittleEndian(wav, static_cast<std::uint32_t>(format.channels), 2);
-  PutLittleEndian(wav, static_cast<std::uint32_t>(format.rate), 4);
-  PutLittleEndian(wav, static_cast<std::uint32_t>(format.rate * blockAlign), 4);
-  PutLittleEndian(wav, static_cast<std::uint32_t>(blockAlign), 2);
-  PutLittleEndian(wav, static_cast<std::uint32_t>(format.bits), 2);
-  wav += "data";
-  PutLittleEndian(wav, dataBytes, 4);
-  for (int frame = 0; frame < format.frames; ++frame) {
-    for (int channel = 0; channel < format.channels; ++channel) {
-      const bool positive = channel == 0;
-      if (format.bits == 8) {
-        wav.push_back(static_cast<char>(positive ? 192 : 64));
-      } else {
-        PutLittleEndian(wav, positive ? 16384U : static_cast<std::uint16_t>(-16384), 2);
-      }
-    }
-  }
-  return wav;
-}
 
 void WriteFile(const fs::path& path, const std::string& content) {
   std::ofstream(path, std::ios::binary) << content;
@@ -143,6 +108,39 @@ TEST_F(SoundPlayerTest, FoldersAreSearchedInOrderExactNameFirstInEachFolder) {
     const std::optional<fs::path> found = files.Find("CARD.WAV");
     EXPECT_EQ(found ? found->lexically_relative(root_).string() : "", c.expected);
   }
+}
+
+// A folder's listing serves the look-ups ignoring case until the folder changes. A file added
+// with the folder's time put back shows whether the listing was read again.
+TEST_F(SoundPlayerTest, AFoldersListingIsReadAgainOnlyWhenTheFolderChanges) {
+  const fs::path folder = Folder("cwd");
+  const DataFiles files({folder});
+  const auto found = [&] {
+    const std::optional<fs::path> path = files.Find("CARD.WAV");
+    return path ? path->filename().string() : "";
+  };
+  const auto addKeepingTheFoldersTime = [&](const char* name) {
+    const fs::file_time_type time = fs::last_write_time(folder);
+    WriteFile(folder / name, "x");
+    fs::last_write_time(folder, time);
+  };
+  WriteFile(folder / "card.wav", "x");
+  const fs::file_time_type anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(folder, anHourAgo);
+  EXPECT_EQ(found(), "card.wav");
+
+  addKeepingTheFoldersTime("Card.wav");  // sorts first, but the folder looks unchanged
+  EXPECT_EQ(found(), "card.wav") << "the listing was read again";
+
+  fs::last_write_time(folder, anHourAgo + std::chrono::seconds(1));
+  EXPECT_EQ(found(), "Card.wav") << "the folder changed";
+
+  // Changed just now: a change within the same tick of the file system's clock would not move
+  // the folder's time, so the listing is not trusted yet.
+  fs::remove(folder / "Card.wav");
+  EXPECT_EQ(found(), "card.wav");
+  addKeepingTheFoldersTime("CArd.wav");
+  EXPECT_EQ(found(), "CArd.wav");
 }
 
 TEST_F(SoundPlayerTest, NamesWithAFolderPartAreNotLookedUp) {
@@ -288,6 +286,43 @@ TEST_F(SoundPlayerTest, ASoundResampledBeyondTheSampleLimitIsSilent) {
                   .empty());
 }
 
+TEST_F(SoundPlayerTest, OnlyRealAudioRatesArePlayed) {
+  struct Case {
+    std::uint32_t rate;
+    bool plays;
+  };
+  // 4,194,280 Hz made SDL's converter ask calloc for a negative size; 1 Hz made 4 s of a card.
+  const std::vector<Case> cases = {{0, false},       {1, false},         {3999, false},
+                                   {4000, true},     {384000, true},     {384001, false},
+                                   {4194280, false}, {0xFFFFFFFF, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rate);
+    std::string rate;
+    PutLittleEndian(rate, c.rate, 4);
+    std::string wav = MakeWav({8, 1, 8000, 9});  // 53 bytes, as the fuzzer's find
+    wav.replace(24, 4, rate);
+    const std::vector<std::int16_t> samples = DecodeWav(
+        {reinterpret_cast<const std::uint8_t*>(wav.data()), wav.size()}, kCdStereo);
+    EXPECT_EQ(!samples.empty(), c.plays);
+  }
+}
+
+// Every input the fuzzer has kept, its crashes included, decodes to whole frames or nothing.
+TEST_F(SoundPlayerTest, TheFuzzCorpusDecodesWithoutFault) {
+  int files = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(WAV_FUZZ_CORPUS)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    for (const Backend::AudioFormat device : {kCdStereo, Backend::AudioFormat{22050, 1}}) {
+      const std::vector<std::int16_t> samples = DecodeWav(bytes, device);
+      EXPECT_EQ(samples.size() % static_cast<std::size_t>(device.channels), 0U);
+    }
+    ++files;
+  }
+  EXPECT_GT(files, 0);
+}
+
 TEST_F(SoundPlayerTest, WithoutAnAudioDeviceEveryCueIsSilentAndTheDeviceIsAskedForOnce) {
   WriteFile(Folder("data") / "CARD.WAV", MakeWav({}));
   FakeAudioDevice audio(std::nullopt);
@@ -298,6 +333,20 @@ TEST_F(SoundPlayerTest, WithoutAnAudioDeviceEveryCueIsSilentAndTheDeviceIsAskedF
   EXPECT_EQ(audio.openAudioCalls, 1);
   EXPECT_TRUE(audio.played.empty());
   EXPECT_EQ(audio.waitCalls, 0);
+}
+
+TEST_F(SoundPlayerTest, OnceAWaitIsCutShortByARequestToEndNothingMoreIsPlayed) {
+  WriteFile(Folder("data") / "CARD.WAV", MakeWav({}));
+  FakeAudioDevice audio(kCdStereo);
+  TSoundPlayer player(audio, DataFiles({root_ / "data"}));
+  audio.endRequested = true;
+
+  player.Play("CARD.WAV", true);
+  player.Play("CARD.WAV", true);
+  player.Play("CARD.WAV", false);
+
+  EXPECT_EQ(audio.played.size(), 1U);
+  EXPECT_EQ(audio.waitCalls, 1);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <ostream>
-#include <set>
 #include <stdexcept>
 #include <string_view>
 
@@ -17,15 +16,18 @@ TEST(SuitClasses, EachStandsForTheDealsItsSuitRenamingsMake) {
   std::int64_t deals = 0;
   std::array<int, 4> suits = {0, 1, 2, 3};
   for (const SuitClass& suitClass : classes) {
-    std::set<Hand> renamed;
+    std::array<Hand, 24> renamed{};
+    std::size_t count = 0;
     do {
-      Hand hand = suitClass.deal;
+      Hand& hand = renamed[count++];
+      hand = suitClass.deal;
       for (cdCardDeck& card : hand)
         card = static_cast<cdCardDeck>(13 * suits[(card - 1u) / 13] + (card - 1) % 13 + 1);
       std::sort(hand.begin(), hand.end());
-      renamed.insert(hand);
     } while (std::next_permutation(suits.begin(), suits.end()));
-    ASSERT_EQ(renamed.size(), static_cast<std::size_t>(suitClass.size)) << int{suitClass.deal[0]};
+    std::sort(renamed.begin(), renamed.end());
+    const auto distinct = std::unique(renamed.begin(), renamed.end()) - renamed.begin();
+    ASSERT_EQ(distinct, suitClass.size) << int{suitClass.deal[0]};
     deals += suitClass.size;
   }
   EXPECT_EQ(deals, 2'598'960);

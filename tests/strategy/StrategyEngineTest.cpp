@@ -1,5 +1,3 @@
-#include "strategy/Strategy.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "strategy/Strategy.h"
 #include "support/BruteForceHolds.h"
 #include "support/HandText.h"
 
@@ -21,7 +20,8 @@ const StrategyEngine& MachineEngine() {
   return engine;
 }
 
-// Every hold's counts against brute force, scored through the machine's table; the holds in the documented order.
+// Every hold's counts against brute force, scored through the machine's table; the holds in the
+// documented order.
 void ExpectExact(const Hand& dealt) {
   SCOPED_TRACE(Describe(dealt));
   const RankedHolds holds = MachineEngine().Analyse(dealt);
@@ -40,7 +40,8 @@ void ExpectExact(const Hand& dealt) {
     const HoldValue& worse = holds[i];
     const int order = CompareValue(better, worse);
     const int keptMore = std::popcount(better.hold) - std::popcount(worse.hold);
-    EXPECT_TRUE(order > 0 || (order == 0 && (keptMore > 0 || (keptMore == 0 && better.hold < worse.hold))))
+    EXPECT_TRUE(order > 0 ||
+                (order == 0 && (keptMore > 0 || (keptMore == 0 && better.hold < worse.hold))))
         << "holds " << int{better.hold} << " and " << int{worse.hold} << " out of order";
   }
   EXPECT_EQ(MachineEngine().BestHold(dealt).hold, holds[0].hold);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "game/FiveCardHands.h"
@@ -12,8 +13,8 @@
 // scored with EvaluateHand under the machine's table.
 
 struct HandScore {
-  int payout;
-  std::size_t kind;
+  std::int16_t payout;  // small, so that the table of every hand stays at 10 MB
+  std::uint8_t kind;
 };
 
 // Every five-card hand scored with EvaluateHand, in the order ForEachFiveCardHand visits them.
@@ -26,7 +27,7 @@ inline const std::vector<HandScore>& EveryHandScored() {
       const int payout = EvaluateHand(hand, marks);
       const auto row = std::find_if(PayTable.begin(), PayTable.end(),
                                     [&](const PayTableRow& r) { return r.payout == payout; });
-      scored.push_back({payout, static_cast<std::size_t>(row->kind)});
+      scored.push_back({static_cast<std::int16_t>(payout), static_cast<std::uint8_t>(row->kind)});
     });
     return scored;
   }();
@@ -40,7 +41,8 @@ inline std::array<HoldValue, kHoldCount> EnumerateDraws(const Hand& dealt) {
   for (std::size_t position = 0; position < dealt.size(); ++position)
     positionBit[dealt[position]] = 1u << position;
   std::array<HoldValue, kHoldCount> byHold{};
-  for (std::size_t hold = 0; hold < byHold.size(); ++hold) byHold[hold].hold = static_cast<HoldMask>(hold);
+  for (std::size_t hold = 0; hold < byHold.size(); ++hold)
+    byHold[hold].hold = static_cast<HoldMask>(hold);
   const std::vector<HandScore>& scores = EveryHandScored();
   std::size_t index = 0;
   ForEachFiveCardHand([&](const Hand& final) {

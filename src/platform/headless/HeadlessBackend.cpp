@@ -115,7 +115,7 @@ std::optional<Event> HeadlessBackend::WaitEvent(std::optional<Milliseconds> time
   }
   Event event = queue_.front();
   queue_.pop_front();
-  if (event.window == 0 && !openOrder_.empty()) event.window = openOrder_.back();
+  event.window = Addressee(event);
   event.time = now_;
   return event;
 }
@@ -131,11 +131,24 @@ void HeadlessBackend::PlayAudio(std::string_view name, std::span<const std::int1
   sounds_.push_back({std::string(name), now_, Milliseconds{frames * 1000 / kAudioFormat.sampleRate}, false});
 }
 
-void HeadlessBackend::WaitForAudio() {
-  if (sounds_.empty()) return;
+bool HeadlessBackend::WaitForAudio() {
+  if (EndRequested()) return false;
+  if (sounds_.empty()) return true;
   PlayedSound& last = sounds_.back();
   last.waited = true;
   now_ = std::max(now_, last.start + last.duration);
+  return true;
+}
+
+bool HeadlessBackend::EndRequested() const {
+  const WindowId first = openOrder_.empty() ? 0 : openOrder_.front();
+  return std::ranges::any_of(queue_, [&](const Event& event) {
+    return event.kind == Event::Kind::Quit || (event.kind == Event::Kind::CloseRequest && Addressee(event) == first);
+  });
+}
+
+WindowId HeadlessBackend::Addressee(const Event& event) const {
+  return event.window == 0 && !openOrder_.empty() ? openOrder_.back() : event.window;
 }
 
 bool HeadlessBackend::ShellOpen(const ShellRequest& request) {

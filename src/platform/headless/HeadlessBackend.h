@@ -42,7 +42,8 @@ class HeadlessBackend : public Backend {
   };
 
   // --- What the test does ----------------------------------------------------------------
-  // Queues an event; window 0 means the window opened last that is still open.
+  // Queues an event; window 0 means the window opened last that is still open. Everything
+  // queued counts as arrived: a queued quit or close of the first window cuts sound waits short.
   void Inject(Event event);
   void Click(Point position, WindowId window = 0);
   void DoubleClick(Point position, WindowId window = 0);
@@ -80,13 +81,17 @@ class HeadlessBackend : public Backend {
   Milliseconds DoubleClickTime() const override { return Milliseconds{500}; }
   std::optional<AudioFormat> OpenAudio() override;
   void PlayAudio(std::string_view name, std::span<const std::int16_t> samples) override;
-  void WaitForAudio() override;
+  bool WaitForAudio() override;
   bool ShellOpen(const ShellRequest& request) override;
 
   static constexpr AudioFormat kAudioFormat{22050, 1};
 
  private:
   Point PlaceWindow(const WindowOptions& options) const;
+  // A quit, or a close of the first window still open, is queued.
+  bool EndRequested() const;
+  // The window an injected event goes to: window 0 means the window opened last still open.
+  WindowId Addressee(const Event& event) const;
 
   Size screen_;
   Milliseconds now_{0};

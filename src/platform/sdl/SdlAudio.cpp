@@ -74,18 +74,26 @@ void SdlAudio::Play(std::span<const std::int16_t> samples) {
   playingUntil_ = SDL_GetTicks64() + Duration(samples.size()) + BufferDuration();
 }
 
-void SdlAudio::Wait() {
-  if (device_ == 0) return;
+bool SdlAudio::Wait(const std::function<bool()>& interrupted) {
+  if (device_ == 0) return true;
   const Uint64 deadline = playingUntil_ + kWaitMargin;
   const auto stillPlaying = [this] {
     return SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING;
   };
+  // Sleeps a poll interval at most, and never past `until`; false when interrupted.
+  const auto pause = [&](Uint64 until) {
+    if (interrupted()) return false;
+    const Uint64 now = SDL_GetTicks64();
+    if (now < until) SDL_Delay(static_cast<Uint32>(std::min<Uint64>(kPollInterval, until - now)));
+    return true;
+  };
   while (SDL_GetQueuedAudioSize(device_) > 0 && stillPlaying() && SDL_GetTicks64() < deadline)
-    SDL_Delay(kPollInterval);
+    if (!pause(deadline)) return false;
   // The queue is empty once the device has taken its last buffer, which still has to play.
-  const Uint64 now = SDL_GetTicks64();
-  if (stillPlaying() && now < deadline)
-    SDL_Delay(static_cast<Uint32>(std::min(BufferDuration(), deadline - now)));
+  const Uint64 lastBufferPlayed = std::min(SDL_GetTicks64() + BufferDuration(), deadline);
+  while (stillPlaying() && SDL_GetTicks64() < lastBufferPlayed)
+    if (!pause(lastBufferPlayed)) return false;
+  return true;
 }
 
 Uint64 SdlAudio::Duration(std::size_t sampleCount) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -20,9 +21,10 @@ class SdlAudio {
   // Opens the device on first use; nothing when there is none.
   std::optional<Backend::AudioFormat> Open();
   void Play(std::span<const std::int16_t> samples);
-  // Returns once the queue has drained and the device has played its last buffer, or at the
-  // latest a little after the sound's own duration, so a stalled device cannot hang the caller.
-  void Wait();
+  // Returns true once the queue has drained and the device has played its last buffer, or at
+  // the latest a little after the sound's own duration, so a stalled device cannot hang the
+  // caller. Asks `interrupted` every few milliseconds and returns false as soon as it says so.
+  bool Wait(const std::function<bool()>& interrupted);
 
  private:
   bool OpenDevice(int allowedChanges);

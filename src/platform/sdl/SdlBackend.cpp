@@ -186,7 +186,27 @@ void SdlBackend::PlayAudio(std::string_view /*name*/, std::span<const std::int16
   audio_.Play(samples);
 }
 
-void SdlBackend::WaitForAudio() { audio_.Wait(); }
+bool SdlBackend::WaitForAudio() {
+  return audio_.Wait([this] { return EndRequested(); });
+}
+
+// Whether a quit (SIGINT, SIGTERM) or a close of the main window has arrived. SDL notices
+// signals, the window manager's close and a lost X server only when it reads its input, so
+// the input is read here; the events are looked at, not taken, and the loop handles them.
+bool SdlBackend::EndRequested() const {
+  SDL_PumpEvents();
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return true;
+  // Without a buffer SDL counts the events it would return.
+  const int pending = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  if (windows_.empty() || pending <= 0) return false;
+  std::vector<SDL_Event> events(static_cast<std::size_t>(pending));
+  const int peeked = SDL_PeepEvents(events.data(), pending, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  events.resize(static_cast<std::size_t>(std::max(peeked, 0)));
+  const WindowId main = windows_.front()->Id();
+  return std::ranges::any_of(events, [main](const SDL_Event& event) {
+    return event.window.event == SDL_WINDOWEVENT_CLOSE && event.window.windowID == main;
+  });
+}
 
 // xdg-open knows only "open" of one target; anything else cannot be handed over faithfully.
 bool SdlBackend::ShellOpen(const ShellRequest& request) {

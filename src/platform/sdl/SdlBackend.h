@@ -32,7 +32,7 @@ class SdlBackend final : public Backend {
 
   std::optional<AudioFormat> OpenAudio() override;
   void PlayAudio(std::string_view name, std::span<const std::int16_t> samples) override;
-  void WaitForAudio() override;
+  bool WaitForAudio() override;
 
   bool ShellOpen(const ShellRequest& request) override;
 
@@ -49,6 +49,7 @@ class SdlBackend final : public Backend {
   SdlWindow* Find(WindowId window) const;
   bool NextSdlEvent(SDL_Event& sdl, std::optional<Milliseconds> deadline) const;
   std::optional<Event> Translate(const SDL_Event& sdl) const;
+  bool EndRequested() const;
 
   SdlLibrary library_;
   std::string applicationTitle_;
