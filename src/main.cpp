@@ -8,6 +8,11 @@
 #include "platform/sdl/SdlBackend.h"
 
 int main() {
+  // Never deal blind: without its faces the window would show no credits and no pay table.
+  if (const auto missing = layout::MissingFace()) {
+    std::cerr << "drawpoker: " << *missing << '\n';
+    return 1;
+  }
   std::string error;
   const auto backend = SdlBackend::Create(error);
   if (!backend) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/Form1.h"
+#include "platform/Text.h"
 
 namespace layout {
 namespace {
@@ -124,5 +125,11 @@ constexpr auto kComponents = std::to_array<ComponentEntry>({
 }  // namespace
 
 std::span<const ComponentEntry> Components() { return kComponents; }
+
+std::optional<std::string> MissingFace() {
+  for (const ComponentEntry& entry : kComponents)
+    if (auto missing = ::MissingFace(ToFont(entry.font))) return missing;
+  return std::nullopt;
+}
 
 }  // namespace layout

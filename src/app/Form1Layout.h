@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "app/LayoutTable.h"
@@ -21,6 +23,10 @@ using ComponentEntry = ComponentEntryOf<TForm1>;
 
 // Every component of the window, in creation order.
 std::span<const ComponentEntry> Components();
+
+// When the system lacks a face the window's text is drawn in, a line saying which and what to
+// install: without it the credits, the pay table and the prompt would be missing.
+std::optional<std::string> MissingFace();
 
 inline constexpr int kTimerInterval = 200;
 

@@ -10,7 +10,7 @@ HoldMask HoldMaskOf(const HeldPositions& held) {
   return hold;
 }
 
-bool IsHeld(HoldMask hold, int position) { return ((hold >> (position - 1)) & 1u) != 0; }
+bool IsHeld(HoldMask hold, int position) { return ((hold >> (position - 1)) & 1) != 0; }
 
 DrawRational ExpectedPayout(const HoldValue& value) { return DrawRational::Of(value.totalPayout, value.draws); }
 

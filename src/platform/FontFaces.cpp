@@ -40,9 +40,11 @@ constexpr std::string_view kFallbackFamily = "sans-serif";
 // start-up fontconfig's first match: about 4 ms of CPU reading some 40 configuration files
 // and its caches.
 constexpr KnownFace kDebianFaces[] = {
-    {"Liberation Sans", false, "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"},
-    {"Liberation Sans", true, "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"},
-    {"DejaVu Sans", false, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+    {"Liberation Sans", false, "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+     "fonts-liberation2"},
+    {"Liberation Sans", true, "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
+     "fonts-liberation2"},
+    {"DejaVu Sans", false, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core"},
 };
 
 struct LibraryDeleter {
@@ -125,6 +127,7 @@ struct FontFaces::State {
   Glyph none;
 
   FT_Face FaceFor(const FaceChoice& choice);
+  const KnownFace* KnownFileOf(const FaceChoice& choice) const;
   FT_Face OpenKnownFile(const FaceChoice& choice);
   FT_Face OpenMatchingFile(const FaceChoice& choice);
   FT_Face OpenFile(const FontFile& file);
@@ -142,11 +145,16 @@ FT_Face FontFaces::State::FaceFor(const FaceChoice& choice) {
   return face;
 }
 
-FT_Face FontFaces::State::OpenKnownFile(const FaceChoice& choice) {
+const KnownFace* FontFaces::State::KnownFileOf(const FaceChoice& choice) const {
   const auto file = std::ranges::find_if(knownFaces, [&](const KnownFace& k) {
     return k.family == choice.family && k.bold == choice.bold;
   });
-  if (file == knownFaces.end()) return nullptr;
+  return file == knownFaces.end() ? nullptr : &*file;
+}
+
+FT_Face FontFaces::State::OpenKnownFile(const FaceChoice& choice) {
+  const KnownFace* file = KnownFileOf(choice);
+  if (file == nullptr) return nullptr;
   const FT_Face face = OpenFile({std::string(file->path), 0});
   return face != nullptr && HoldsFace(face, choice) ? face : nullptr;
 }
@@ -235,4 +243,13 @@ std::string FontFaces::FileOf(const TFont& font) {
   const auto open = std::ranges::find_if(
       state_->facesByFile, [&](const auto& entry) { return entry.second.get() == face; });
   return face != nullptr && open != state_->facesByFile.end() ? open->first.path : std::string();
+}
+
+std::optional<std::string> FontFaces::MissingFace(const TFont& font) {
+  const FaceChoice choice = ChooseFace(font);
+  if (state_->FaceFor(choice) != nullptr) return std::nullopt;
+  const KnownFace* known = state_->KnownFileOf(choice);
+  return "no font file for the face " + choice.family + (choice.bold ? " Bold" : "") + " (" + font.name +
+         " in the layout): install " +
+         (known != nullptr ? "the package " + std::string(known->package) : std::string("a font fontconfig can find"));
 }

@@ -47,6 +47,7 @@ struct KnownFace {
   std::string_view family;
   bool bold = false;
   std::string_view path;
+  std::string_view package;  // the Debian package that installs it
 };
 
 // The files Debian's font packages install for the faces the layout draws in.
@@ -68,6 +69,9 @@ class FontFaces {
   const Glyph& GlyphOf(const TFont& font, char32_t codePoint);
   // The file the font is drawn from; empty when it has no face.
   std::string FileOf(const TFont& font);
+  // When the font has no face on the system, a line saying which face is missing and what to
+  // install; nothing when it can be drawn.
+  std::optional<std::string> MissingFace(const TFont& font);
 
  private:
   struct State;

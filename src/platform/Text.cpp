@@ -94,6 +94,8 @@ char AcceleratorLetter(std::string_view caption) {
   return static_cast<char>(std::tolower(static_cast<unsigned char>(parsed.text[*parsed.marked])));
 }
 
+std::optional<std::string> MissingFace(const TFont& font) { return Faces().MissingFace(font); }
+
 int LineHeight(const TFont& font) { return Faces().Metrics(font).height; }
 
 Size MeasureText(const TFont& font, std::string_view text, Ampersands ampersands) {

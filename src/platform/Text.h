@@ -25,6 +25,10 @@ AcceleratorCaption ParseAccelerator(std::string_view caption);
 // The accelerator letter of a caption in lower case, or 0 when it has none.
 char AcceleratorLetter(std::string_view caption);
 
+// When no face on the system can draw `font`, a line saying which face is missing and what to
+// install; nothing when it can be drawn.
+std::optional<std::string> MissingFace(const TFont& font);
+
 int LineHeight(const TFont& font);
 // Width of the text and height of one line.
 Size MeasureText(const TFont& font, std::string_view text,

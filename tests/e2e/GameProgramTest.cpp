@@ -59,8 +59,35 @@ void ExpectOneLineAndExitCodeOne(const std::map<std::string, std::optional<std::
   EXPECT_TRUE(text.ends_with('\n')) << text;
 }
 
-TEST(GameProgramWithoutDisplay, SaysWhyInOneLineAndExitsWithOne) {
-  ExpectOneLineAndExitCodeOne({{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
+TEST(GameProgramWithoutDisplay, SaysWhyInOneShortPrintableLineAndExitsWithOne) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> display;
+    std::optional<std::string> waylandDisplay;
+  };
+  const Case cases[] = {
+      {"no display named", std::nullopt, std::nullopt},
+      {"a huge DISPLAY with terminal escapes", "\x1b]0;owned\x07\x1b[2J:" + std::string(100000, '9'), std::nullopt},
+      // libwayland would print a line of its own about the missing XDG_RUNTIME_DIR.
+      {"WAYLAND_DISPLAY without XDG_RUNTIME_DIR", std::nullopt, "wayland-0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TemporaryFolder folder;
+    const fs::path errors = folder.Path() / "stderr.txt";
+    ChildProcess program({.program = DRAWPOKER_PROGRAM,
+                          .environment = {{"DISPLAY", c.display},
+                                          {"WAYLAND_DISPLAY", c.waylandDisplay},
+                                          {"XDG_RUNTIME_DIR", std::nullopt}},
+                          .errorFile = errors});
+    EXPECT_EQ(program.WaitForExit(GameOnScreen::kPatience), 1);
+    const std::string text = ReadWholeFile(errors);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text.substr(0, 500);
+    EXPECT_TRUE(text.ends_with('\n'));
+    EXPECT_LT(text.size(), 300U);
+    EXPECT_TRUE(std::ranges::all_of(text.substr(0, text.size() - 1), [](char ch) { return ch >= ' ' && ch <= '~'; }))
+        << "not printable: " << text.substr(0, 500);
+  }
 }
 
 // One private X server for the suite; each test starts the program afresh on it.

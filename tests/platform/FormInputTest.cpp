@@ -284,25 +284,22 @@ TEST_F(FocusAndKeysTest, KeyPreviewSeesKeysFirstAndPassesOnWhatItDoesNotUse) {
 }
 
 // A second window: placed beside the first, closed by its frame, told when it closed.
-class SecondWindowTest : public testing::Test {
+class SecondWindowTest : public HeadlessFormTest<> {
  protected:
   SecondWindowTest() {
-    main.SetClientSize({600, 400});
+    form.SetClientSize({600, 400});
     second.SetClientSize({300, 200});
-    main.Show();
+    form.Show();
   }
 
-  Rect BoundsOf(const TForm& form) const { return backend.Windows().at(form.Window()).bounds; }
+  Rect BoundsOf(const TForm& shown) const { return backend.Windows().at(shown.Window()).bounds; }
 
-  HeadlessBackend backend{{1280, 1024}};
-  TApplication application{backend};
-  TForm& main = application.CreateForm<TForm>();
   TForm& second = application.CreateForm<TForm>();
 };
 
 TEST_F(SecondWindowTest, OpensBesideTheOtherWhenTheScreenHasRoomElseAgainstTheRightEdge) {
-  second.ShowBeside(main);
-  EXPECT_EQ(BoundsOf(second), (Rect{BoundsOf(main).Right(), BoundsOf(main).top, 300, 200}));
+  second.ShowBeside(form);
+  EXPECT_EQ(BoundsOf(second), (Rect{BoundsOf(form).Right(), BoundsOf(form).top, 300, 200}));
   second.Close();
 
   HeadlessBackend narrow({800, 600});
@@ -322,12 +319,12 @@ TEST_F(SecondWindowTest, ClosingItByItsFrameTellsTheOwnerAndLeavesTheProgramRunn
     EXPECT_EQ(&sender, &second);
     ++closed;
   };
-  second.ShowBeside(main);
+  second.ShowBeside(form);
   backend.RequestClose(second.Window());
-  application.ProcessFor(Milliseconds{0});
+  Run();
   EXPECT_FALSE(second.Showing());
   EXPECT_EQ(closed, 1);
-  EXPECT_TRUE(main.Showing());
+  EXPECT_TRUE(form.Showing());
   EXPECT_FALSE(application.Terminated());
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <span>
@@ -97,6 +99,27 @@ TEST(TextTest, KnownFaceFilesFallBackToFontconfig) {
   }
   const KnownFace boldOnly[] = {{"DejaVu Sans", true, copy}};
   EXPECT_EQ(FileWith(boldOnly, tahoma), matched);
+}
+
+// With no face for a font on the system (its known file missing, fontconfig configured with
+// no fonts at all) the font says which face is missing and what installs it. Fontconfig reads
+// its configuration once per process, so this runs in a process of its own.
+TEST(TextDeathTest, AFontWithNoFaceSaysWhichFaceIsMissingAndWhatToInstall) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const TemporaryFolder folder;
+  const std::filesystem::path config = folder.Path() / "fonts.conf";
+  std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+  const std::string missing = (folder.Path() / "Missing.ttf").string();
+  const auto report = [&] {
+    setenv("FONTCONFIG_FILE", config.c_str(), 1);
+    const KnownFace known[] = {{"Liberation Sans", true, missing, "fonts-liberation2"}};
+    std::fprintf(stderr, "%s\n", FontFaces(known).MissingFace({"Arial", 21, true}).value_or("drawn").c_str());
+    std::exit(0);
+  };
+  EXPECT_EXIT(report(), testing::ExitedWithCode(0),
+              "^no font file for the face Liberation Sans Bold \\(Arial in the layout\\): "
+              "install the package fonts-liberation2\n$");
+  EXPECT_FALSE(FontFaces().MissingFace({"Arial", 21, true})) << "the installed face is found";
 }
 
 // Widths the layout gives these captions: the substitutes must fit them.

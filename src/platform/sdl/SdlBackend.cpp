@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/PosixShell.h"
 #include "platform/sdl/SdlEvents.h"
@@ -23,22 +24,43 @@ struct DisplaySystem {
 };
 constexpr DisplaySystem kDisplaySystems[] = {{"x11", "DISPLAY"}, {"wayland", "WAYLAND_DISPLAY"}};
 
+// libwayland finds a socket named by a relative WAYLAND_DISPLAY in XDG_RUNTIME_DIR; without
+// that variable it cannot connect, and says so on stderr in a line of its own.
+bool Reachable(const DisplaySystem& system) {
+  const char* value = std::getenv(system.variable);
+  if (value == nullptr) return false;
+  return std::string_view(system.driver) != "wayland" || value[0] == '/' || std::getenv("XDG_RUNTIME_DIR") != nullptr;
+}
+
 // Only the systems the environment names are tried: SDL would otherwise fall back silently to
 // its invisible 'offscreen' driver, and libwayland complains on stderr when it has no socket.
 std::string DriversNamedByEnvironment() {
   std::string drivers;
   for (const DisplaySystem& system : kDisplaySystems)
-    if (std::getenv(system.variable) != nullptr) drivers += std::string(drivers.empty() ? "" : ",") + system.driver;
+    if (Reachable(system)) drivers += std::string(drivers.empty() ? "" : ",") + system.driver;
   return drivers;
+}
+
+// Text from outside (the environment, SDL's message about it) as part of one line on a
+// terminal: at most `limit` characters, control characters (escape sequences among them) and
+// bytes beyond ASCII shown as '?'.
+std::string Printable(std::string_view text, std::size_t limit = 80) {
+  std::string shown;
+  for (const char c : text.substr(0, limit)) shown += c >= ' ' && c <= '~' ? c : '?';
+  return text.size() > limit ? shown + "..." : shown;
 }
 
 std::string NoDisplayReason() {
   std::string tried;
-  for (const DisplaySystem& system : kDisplaySystems)
-    if (const char* value = std::getenv(system.variable))
-      tried += std::string(tried.empty() ? "" : ", ") + system.variable + "=" + value;
+  for (const DisplaySystem& system : kDisplaySystems) {
+    const char* value = std::getenv(system.variable);
+    if (value == nullptr) continue;
+    tried += std::string(tried.empty() ? "" : ", ") + system.variable + "=" + Printable(value);
+    if (!Reachable(system)) tried += " without XDG_RUNTIME_DIR";
+  }
+  const std::string why = Printable(SDL_GetError());
   const std::string reason = tried.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set"
-                                           : "no connection to " + tried + " (" + SDL_GetError() + ")";
+                                           : "no connection to " + tried + (why.empty() ? "" : " (" + why + ")");
   return "cannot open the display: " + reason;
 }
 
