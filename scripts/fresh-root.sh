@@ -124,7 +124,8 @@ finish_step "git" "$before"
 start_step "git clone"
 git clone --quiet --bare "$source_repository" "$root/srv/drawpoker.git"
 in_root git clone --quiet /srv/drawpoker.git /root/drawpoker
-echo "-- cloned $(in_root git -C /root/drawpoker log -1 --format='%h %s')"
+cloned=$(in_root git -C /root/drawpoker log -1 --format='%h %s')
+echo "-- cloned $cloned"
 summary+=("$(printf '%-28s %9s' "git clone" "$(elapsed)")")
 
 # An Xvfb of this machine, shared into the root through its socket. The root's own test
@@ -165,6 +166,6 @@ in_root /root/drawpoker/test && result=passed || result="FAILED (exit code $?)"
 finish_step "./test ($result)" "$before"
 
 echo
-echo "== Summary: $suite from $mirror, $(git -C "$source_repository" log -1 --format='%h %s')"
+echo "== Summary: $suite from $mirror, $cloned"
 printf '%s\n' "${summary[@]}"
 [[ "$result" == passed ]]
