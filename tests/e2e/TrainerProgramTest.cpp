@@ -48,7 +48,7 @@ TEST(TrainerProgramTest, F2OpensTheTrainerBesideTheGameHintsShowTheBestHoldF2Clo
   ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
   GameOnScreen game(server.Display(), {.program = DRAWPOKER_PROGRAM, .environment = {{"SDL_AUDIODRIVER", "none"}}});
   ASSERT_TRUE(game.WaitForWindow());
-  XDisplay& display = game.Display();
+  XDisplay& display = game.Screen();
   const pid_t pid = game.Process().Pid();
 
   game.PressKey("F2");
