@@ -30,8 +30,6 @@ class XDisplay {
   std::vector<WindowId> WindowsOfProcess(pid_t pid) const;
   // The first of them, or 0 while it has none.
   WindowId WindowOfProcess(pid_t pid) const;
-  // Every viewable top-level window of the process, bottom of the stack first.
-  std::vector<WindowId> WindowsOfProcess(pid_t pid) const;
   // The window's client area in screen coordinates.
   Rect ClientArea(WindowId window) const;
   // The window manager's frame around the window (the window itself without one).
