@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
-# Writes docs/screenshot.png: the game's window under a private Xvfb after one deal, with two
-# cards held. Needs a build (build/src/drawpoker), Xvfb, xdotool and ImageMagick's import.
+# Writes the README's pictures, each under a private Xvfb. Needs a build
+# (build/src/drawpoker), Xvfb, xdotool and ImageMagick.
+#   scripts/screenshot.sh [program]            docs/screenshot.png: the game after one deal,
+#                                               two cards held
+#   scripts/screenshot.sh --trainer [program]  docs/screenshot-trainer.png: the game with the
+#                                               trainer beside it (F2), hints on, after one hand
 set -euo pipefail
 cd "$(dirname "$0")/.."
+trainer=false
+if [[ ${1:-} == --trainer ]]; then
+  trainer=true
+  shift
+fi
 program=${1:-build/src/drawpoker}
-output=docs/screenshot.png
+# The trainer stands right of the centred game only on a screen wide enough for both.
+if $trainer; then screen=1920x1080; output=docs/screenshot-trainer.png; else screen=1024x768; output=docs/screenshot.png; fi
 
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 read -r -u "$display_fd" number
 export DISPLAY=":$number"
@@ -18,12 +28,31 @@ trap 'kill "$game" 2>/dev/null; wait "$game" 2>/dev/null; kill "$xvfb"; wait 2>/
 window=$(xdotool search --sync --pid "$game" | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y: the client area's top-left
 click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
+park() { xdotool mousemove $((X + 560)) $((Y + 405)); }  # off the buttons; keys go here
 sleep 0.5                # the first frame
-click 645 464            # Deal
-sleep 1                  # five cards, one after the other
-click 122 316            # hold the first card
-click 527 316            # and the fourth
-xdotool mousemove $((X + 560)) $((Y + 405))  # off the buttons
-sleep 0.5
-import -window "$window" "$output"
+
+if ! $trainer; then
+  click 645 464          # Deal
+  sleep 1                # five cards, one after the other
+  click 122 316          # hold the first card
+  click 527 316          # and the fourth
+  park
+  sleep 0.5
+  import -window "$window" "$output"
+  echo "wrote $output"
+  exit 0
+fi
+
+park
+xdotool key F2           # the trainer opens to the right of the game
+xdotool search --sync --name '^Trainer$' >/dev/null
+sleep 1.5                # its first frame, and the machine's optimal return
+click $((813 + 60)) 20   # its Hints button
+park
+xdotool key d            # deal: the trainer shows the best hold at once
+sleep 1
+xdotool key 1 key 4      # hold the first and fourth cards
+xdotool key d            # draw: the trainer judges the hold
+sleep 1.5
+import -window root -crop "$((813 + 440))x616+$X+$Y" +repage "$output"
 echo "wrote $output"

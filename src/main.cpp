@@ -22,6 +22,10 @@ int main() {
   TApplication application(*backend);
   application.CreateForm<TForm1>();
   application.SetTitle(std::string(layout::kApplicationTitle));
-  application.Run();
+  if (!application.Run()) {
+    const std::string& reason = backend->WindowError();
+    std::cerr << "drawpoker: cannot open the game's window" << (reason.empty() ? "" : ": " + reason) << '\n';
+    return 1;
+  }
   return 0;
 }

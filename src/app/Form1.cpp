@@ -6,6 +6,7 @@
 #include "app/CardDeck.h"
 #include "app/Form1Layout.h"
 #include "app/Links.h"
+#include "app/TrainerForm.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -22,6 +23,7 @@ TForm1::TForm1(TApplication& application) : TForm(application) {
   auto& timer = Add<TTimer>("Timer1");
   timer.SetInterval(Milliseconds{layout::kTimerInterval});
   timer.onTimer = [this](TComponent& sender) { Timer1Timer(sender); };
+  onKeyPreview = [this](const Event& key) { return HandleGameKey(key); };
 
   game_.FormCreate();
 }
@@ -57,6 +59,35 @@ void TForm1::brenvaleClick(TComponent&) { OpenAddress(address::kMakerHome); }
 void TForm1::gearwickClick(TComponent&) { OpenAddress(address::kSecondSite); }
 
 void TForm1::MailClick(TComponent&) { OpenAddress(address::kMail); }
+
+// F2 opens or closes the trainer; 1 to 5 act as a click on that card.
+bool TForm1::HandleGameKey(const Event& key) {
+  if (key.key == Key::F2) {
+    ToggleTrainer();
+    return true;
+  }
+  if (key.key != Key::Character || key.modifiers.alt || key.modifiers.ctrl) return false;
+  if (key.character < '1' || key.character > '5') return false;
+  HoldButton1Click(Named<TCardDeck>(std::string("CardDeck") + key.character));
+  return true;
+}
+
+void TForm1::ToggleTrainer() {
+  if (trainer_ != nullptr && trainer_->Showing()) {
+    trainer_->Close();  // TrainerClosed follows
+    return;
+  }
+  if (trainer_ == nullptr) {
+    trainer_ = &Application().CreateForm<TTrainerForm>(*this);
+    trainer_->onClose = [this](TForm&) { TrainerClosed(); };
+  }
+  trainer_->ShowBeside(*this);
+  game_.SetObserver(trainer_);
+  // Opened while the cards wait for the draw: the hand on the table is the one dealt.
+  if (!game_.State().dealPhase) trainer_->HandDealt(game_.State().hand);
+}
+
+void TForm1::TrainerClosed() { game_.SetObserver(nullptr); }
 
 void TForm1::OpenAddress(std::string_view target) {
   OpenLink(Application().GetBackend(), target, address::kShowNormal);

@@ -9,6 +9,7 @@
 
 class TLabel;
 class TTimer;
+class TTrainerForm;
 class TWinControl;
 
 // The main window: a video-poker screen with the pay table, five cards, hold markers, the
@@ -28,6 +29,11 @@ class TForm1 : public TForm, public GameWindow {
   void brenvaleClick(TComponent& sender);
   void gearwickClick(TComponent& sender);
   void MailClick(TComponent& sender);
+
+  // Opens the trainer beside this window, or closes it; it is made the first time it opens.
+  void ToggleTrainer();
+  // Null until the trainer is first opened.
+  TTrainerForm* Trainer() const { return trainer_; }
 
   DrawPokerGame& Game() { return game_; }
 
@@ -49,6 +55,9 @@ class TForm1 : public TForm, public GameWindow {
   T& Named(std::string_view name) const;
   TLabel& HoldLabel(int position) const;
   void OpenAddress(std::string_view target);
+  bool HandleGameKey(const Event& key);
+  void TrainerClosed();
 
   DrawPokerGame game_{*this};
+  TTrainerForm* trainer_ = nullptr;  // owned by the application
 };

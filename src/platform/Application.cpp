@@ -38,9 +38,15 @@ void TApplication::SetTitle(std::string title) {
   backend_.SetApplicationTitle(title_);
 }
 
-void TApplication::Run() {
-  if (TForm* main = MainForm(); main != nullptr) main->Show();
+bool TApplication::Run() {
+  TForm* main = MainForm();
+  if (main != nullptr) {
+    main->Show();
+    // Without its window nothing could ever close it: the loop would wait forever.
+    if (!main->Showing()) return false;
+  }
   while (!terminated_) ProcessOne(std::nullopt);
+  return true;
 }
 
 bool TApplication::ProcessOne(std::optional<Milliseconds> maxWait) {

@@ -45,7 +45,8 @@ class TApplication {
   TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
   // Shows the main form, then dispatches events until it closes or Terminate is called.
-  void Run();
+  // False at once when the main form's window cannot be opened.
+  bool Run();
   // Asks the loop to end at its next turn.
   void Terminate() { terminated_ = true; }
   bool Terminated() const { return terminated_; }

@@ -47,10 +47,10 @@ class Backend : public AudioDevice {
     // An open window to stand beside, or 0 to be centred.
     WindowId beside = 0;
   };
-  // Opens a window with the given client size, shown and given the keyboard focus. It is
-  // centred on the screen (clamped at its top-left corner when the screen is smaller), or,
-  // beside another window, level with its top and just right of its frame when the screen
-  // has room there, else against the screen's right edge.
+  // Opens a window with the given client size, shown and given the keyboard focus; 0 when the
+  // window cannot be made. It is centred on the screen (clamped at its top-left corner when
+  // the screen is smaller), or, beside another window, level with its top and just right of
+  // its frame when the screen has room there, else against the screen's right edge.
   virtual WindowId OpenWindow(const WindowOptions& options) = 0;
   virtual void CloseWindow(WindowId window) = 0;
   virtual void SetWindowTitle(WindowId window, std::string_view title) = 0;

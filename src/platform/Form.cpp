@@ -242,6 +242,7 @@ void TForm::EndCapture() {
 bool TForm::HandleScrollBarMouse(const Event& event) {
   switch (event.kind) {
     case Event::Kind::MouseDown:
+      if (scrollBars_.Captured()) return true;  // the held bar keeps the mouse
       if (captured_ != nullptr || !scrollBars_.Contains(event.position)) return false;
       ScrollBarsChanged(event.button == MouseButton::Left && scrollBars_.MouseDown(event.position));
       return true;
@@ -251,8 +252,11 @@ bool TForm::HandleScrollBarMouse(const Event& event) {
       return true;
     case Event::Kind::MouseUp:
       if (!scrollBars_.Captured()) return false;
-      scrollBars_.MouseUp();
-      ScrollBarsChanged(false);
+      // Only the left button holds a bar; other buttons' releases leave it held.
+      if (event.button == MouseButton::Left) {
+        scrollBars_.MouseUp();
+        ScrollBarsChanged(false);
+      }
       return true;
     default:
       return false;

@@ -28,6 +28,8 @@ class GameOnScreen {
   // A text property of the window, such as its caption ("_NET_WM_NAME").
   std::string WindowProperty(const std::string& name) const { return display_.TextProperty(window_, name); }
   ChildProcess& Process() { return process_; }
+  // The connection that looks at the screen and drives it.
+  XDisplay& Screen() { return display_; }
 
   // The whole client area, or a part of it.
   Surface Shot() const;

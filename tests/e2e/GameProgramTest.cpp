@@ -1,6 +1,7 @@
 // The real program on a private X server: what a player sees after each thing a player does.
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ClickToFocusDesktop.h"
 #include "GameOnScreen.h"
 #include "app/Form1Layout.h"
 #include "support/Polling.h"
@@ -43,6 +45,18 @@ bool ShowsPrompt(const Surface& screen, std::string_view prompt) {
 bool ShowsHold(const Surface& screen, int position) {
   const Rect label = LayoutBounds("Hold" + std::to_string(position));
   return ShowsText(screen, {label.left, label.top}, kHoldFont, "Hold");
+}
+
+// Runs the program in `environment` and expects it to end at once with exit code 1 and one
+// line on stderr.
+void ExpectOneLineAndExitCodeOne(const std::map<std::string, std::optional<std::string>>& environment) {
+  TemporaryFolder folder;
+  const fs::path errors = folder.Path() / "stderr.txt";
+  ChildProcess program({.program = DRAWPOKER_PROGRAM, .environment = environment, .errorFile = errors});
+  EXPECT_EQ(program.WaitForExit(GameOnScreen::kPatience), 1);
+  const std::string text = ReadWholeFile(errors);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+  EXPECT_TRUE(text.ends_with('\n')) << text;
 }
 
 TEST(GameProgramWithoutDisplay, SaysWhyInOneShortPrintableLineAndExitsWithOne) {
@@ -122,6 +136,14 @@ TEST_F(GameProgramTest, StartsCentredNamedShowingTheLayout) {
   EXPECT_TRUE(ShowsCredits(screen, "100"));
   EXPECT_TRUE(ShowsPrompt(screen, "Deal Cards -->"));
   for (int position = 1; position <= 5; ++position) EXPECT_FALSE(ShowsHold(screen, position));
+}
+
+// SDL fails to create a window on a visual the server does not have; nothing could ever close
+// a window that was never made, so waiting for one would hang.
+TEST_F(GameProgramTest, WhenItsWindowCannotBeMadeItSaysSoInOneLineAndExitsWithOne) {
+  ExpectOneLineAndExitCodeOne({{"DISPLAY", server_->Display()},
+                               {"SDL_VIDEO_X11_WINDOW_VISUALID", "0x7fffffff"},
+                               {"SDL_AUDIODRIVER", "no-such-driver"}});
 }
 
 TEST_F(GameProgramTest, KeysAndTheButtonDealAndDraw) {
@@ -301,6 +323,123 @@ TEST(GameProgramLosingItsDisplay, EndsDuringALongCardSound) {
   }
   server.reset();
   EXPECT_TRUE(program.WaitForExit(GameOnScreen::kPatience)) << "the deal's sounds were waited for";
+}
+
+// The same program on a desktop with a click-to-focus window manager, as a player's is.
+class GameOnDesktopTest : public GameProgramTest {
+ protected:
+  static void SetUpTestSuite() {
+    GameProgramTest::SetUpTestSuite();
+    desktop_ = std::make_unique<ClickToFocusDesktop>(server_->Display());
+  }
+  static void TearDownTestSuite() {
+    desktop_.reset();
+    GameProgramTest::TearDownTestSuite();
+  }
+
+  void SetUp() override {
+    GameProgramTest::SetUp();
+    ASSERT_TRUE(desktop_->WaitUntilRunning()) << "the window manager did not start";
+  }
+
+  // Waits until `window` has the keyboard focus.
+  static bool Focused(const XDisplay& screen, XDisplay::WindowId window) {
+    return WaitFor([&] { return screen.FocusedWindow() == window; }, GameOnScreen::kPatience);
+  }
+
+  // Waits for a window of the program besides its main one.
+  XDisplay::WindowId SecondWindow() {
+    XDisplay::WindowId second = 0;
+    WaitFor(
+        [&] {
+          for (const XDisplay::WindowId window : game_->Screen().WindowsOfProcess(game_->Process().Pid()))
+            if (window != game_->Window()) second = window;
+          return second != 0;
+        },
+        GameOnScreen::kPatience);
+    return second;
+  }
+
+  static std::unique_ptr<ClickToFocusDesktop> desktop_;
+};
+
+std::unique_ptr<ClickToFocusDesktop> GameOnDesktopTest::desktop_;
+
+Point Centre(const Rect& area) { return {area.left + area.width / 2, area.top + area.height / 2}; }
+
+// The click that moves the focus from another window to the game's is the player's first
+// move: it must act as well as focus.
+TEST_F(GameOnDesktopTest, TheClickThatFocusesTheWindowCounts) {
+  GameOnScreen& game = Start();
+  XDisplay& screen = game.Screen();
+  // Beside the game's frame, which starts 105 pixels from the left.
+  const XDisplay::WindowId other = screen.OpenWindow({10, 30, 60, 40});
+  ASSERT_TRUE(Focused(screen, other)) << "the other window did not take the focus";
+
+  game.Click("DealOrDraw");
+  ASSERT_TRUE(ScreenShows([](const Surface& s) { return ShowsCredits(s, "95") && ShowsPrompt(s, "Hold or Draw"); }))
+      << "the click that focused the window did not deal";
+  EXPECT_EQ(screen.FocusedWindow(), game.Window());
+
+  screen.Click(Centre(screen.ClientArea(other)));
+  ASSERT_TRUE(Focused(screen, other)) << "a click on the other window did not focus it";
+  game.Click("CardDeck3");
+  EXPECT_TRUE(ScreenShows([](const Surface& s) { return ShowsHold(s, 3); }))
+      << "the click that focused the window did not hold the card";
+}
+
+TEST_F(GameOnDesktopTest, TheClientAreaKeepsItsSizeInsideTheFrame) {
+  GameOnScreen& game = Start();
+  XDisplay& screen = game.Screen();
+  const Rect frame = screen.ClientArea(screen.FrameOf(game.Window()));
+  const Rect client = game.ClientArea();
+  EXPECT_EQ((Size{client.width, client.height}), (Size{813, 607}));
+  EXPECT_EQ(frame.Intersect(client), client) << "the client area reaches out of the frame";
+  EXPECT_GT(frame.height, client.height) << "no title bar";
+
+  game.Click("DealOrDraw");
+  ASSERT_TRUE(ScreenShows([](const Surface& s) { return ShowsPrompt(s, "Hold or Draw"); }));
+  EXPECT_EQ(game.ClientArea(), client);
+}
+
+// The frame's close button is the only square window in it: the desktop's title bar has the
+// title and that button.
+TEST_F(GameOnDesktopTest, TheFramesCloseButtonEndsTheProgram) {
+  GameOnScreen& game = Start();
+  XDisplay& screen = game.Screen();
+  std::vector<Rect> buttons;
+  for (const XDisplay::WindowId part : screen.Descendants(screen.FrameOf(game.Window()))) {
+    const Rect area = screen.ClientArea(part);
+    if (area.width == area.height && area.width >= 8) buttons.push_back(area);
+  }
+  ASSERT_EQ(buttons.size(), 1u) << "no single close button in the frame";
+  screen.Click(Centre(buttons.front()));
+  EXPECT_EQ(game.Process().WaitForExit(GameOnScreen::kPatience), 0);
+}
+
+// The warning box is modal: it takes the keyboard while it shows, and the game has it back
+// once it closes, so that Enter deals again (and, without credits, warns again).
+TEST_F(GameOnDesktopTest, TheWarningBoxShowsCentredOverTheGameAndGivesTheKeyboardBack) {
+  GameOnScreen& game = Start({.program = DRAWPOKER_WITHOUT_CREDITS});
+  XDisplay& screen = game.Screen();
+  game.Click("DealOrDraw");
+  const XDisplay::WindowId box = SecondWindow();
+  ASSERT_NE(box, 0u) << "no warning box";
+  const Point boxCentre = Centre(screen.ClientArea(box));
+  const Point gameCentre = Centre(game.ClientArea());
+  EXPECT_LE(std::abs(boxCentre.x - gameCentre.x), 1) << boxCentre.x << " " << gameCentre.x;
+  EXPECT_LE(std::abs(boxCentre.y - gameCentre.y), 1) << boxCentre.y << " " << gameCentre.y;
+  ASSERT_TRUE(Focused(screen, box)) << "the box does not have the keyboard";
+
+  // Keys go to the focused window only: the pointer rests outside both.
+  screen.MovePointer({2, 2});
+  screen.PressKey("Return");
+  ASSERT_TRUE(WaitFor([&] { return screen.WindowsOfProcess(game.Process().Pid()).size() == 1; },
+                      GameOnScreen::kPatience))
+      << "Enter did not close the box";
+  ASSERT_TRUE(Focused(screen, game.Window())) << "the game did not get the keyboard back";
+  screen.PressKey("Return");
+  EXPECT_NE(SecondWindow(), 0u) << "Enter did not reach the game";
 }
 
 }  // namespace

@@ -292,25 +292,30 @@ class SecondWindowTest : public HeadlessFormTest<> {
     form.Show();
   }
 
-  Rect BoundsOf(const TForm& shown) const { return backend.Windows().at(shown.Window()).bounds; }
-
   TForm& second = application.CreateForm<TForm>();
 };
 
-TEST_F(SecondWindowTest, OpensBesideTheOtherWhenTheScreenHasRoomElseAgainstTheRightEdge) {
-  second.ShowBeside(form);
-  EXPECT_EQ(BoundsOf(second), (Rect{BoundsOf(form).Right(), BoundsOf(form).top, 300, 200}));
-  second.Close();
-
-  HeadlessBackend narrow({800, 600});
-  TApplication narrowApplication(narrow);
-  TForm& first = narrowApplication.CreateForm<TForm>();
-  first.SetClientSize({600, 400});
-  first.Show();
-  TForm& beside = narrowApplication.CreateForm<TForm>();
-  beside.SetClientSize({300, 200});
-  beside.ShowBeside(first);
-  EXPECT_EQ(narrow.Windows().at(beside.Window()).bounds, (Rect{500, 100, 300, 200}));
+TEST(SecondWindowPlacement, BesideTheOtherWhenTheScreenHasRoomElseAgainstTheRightEdge) {
+  const struct {
+    Size screen;
+    Rect expected;  // the main window is centred: 600 x 400
+  } cases[] = {
+      {{1280, 1024}, {940, 312, 300, 200}},  // right of the main window
+      {{1200, 600}, {900, 100, 300, 200}},   // just fits
+      {{800, 600}, {500, 100, 300, 200}},    // against the right edge, over the main window
+      {{250, 200}, {0, 0, 300, 200}},        // never off the left edge
+  };
+  for (const auto& c : cases) {
+    HeadlessBackend backend(c.screen);
+    TApplication application(backend);
+    TForm& main = application.CreateForm<TForm>();
+    TForm& second = application.CreateForm<TForm>();
+    main.SetClientSize({600, 400});
+    second.SetClientSize({300, 200});
+    main.Show();
+    second.ShowBeside(main);
+    EXPECT_EQ(backend.Windows().at(second.Window()).bounds, c.expected) << c.screen.width;
+  }
 }
 
 TEST_F(SecondWindowTest, ClosingItByItsFrameTellsTheOwnerAndLeavesTheProgramRunning) {

@@ -106,6 +106,19 @@ TEST_F(ScrollBarsTest, ArrowsTrackAndThumbScroll) {
   Run();
   EXPECT_EQ(bar.Position(), 0);
   EXPECT_TRUE(log.empty()) << "presses on the bars reach no control";
+
+  // A right click while the thumb is held leaves it held: the drag goes on.
+  Mouse(Event::Kind::MouseDown, {b.left + 8, b.top + kBar + 1});
+  Mouse(Event::Kind::MouseDown, {300, 300}, MouseButton::Right);
+  Mouse(Event::Kind::MouseUp, {300, 300}, MouseButton::Right);
+  Mouse(Event::Kind::MouseMove, {b.left + 8, b.Bottom()});
+  Run();
+  EXPECT_EQ(bar.Position(), 118);
+  Mouse(Event::Kind::MouseUp, {b.left + 8, b.Bottom()});
+  Mouse(Event::Kind::MouseMove, {b.left + 8, b.top});
+  Run();
+  EXPECT_EQ(bar.Position(), 118) << "released by the left button";
+  EXPECT_TRUE(log.empty());
 }
 
 TEST_F(ScrollBarsTest, PointerOverABarReachesNoControlBelowIt) {

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "support/EndWithParent.h"
 #include "support/Polling.h"
 
 namespace {
@@ -22,7 +23,8 @@ void ApplyEnvironment(const std::map<std::string, std::optional<std::string>>& e
 
 // Runs in the forked child: only async-signal-safe work would be strictly correct, but the
 // test process is single-threaded when it starts programs, so setenv and chdir are fine.
-[[noreturn]] void Exec(const ChildProcess::Options& options) {
+[[noreturn]] void Exec(const ChildProcess::Options& options, pid_t parent) {
+  EndWithParent(parent);
   ApplyEnvironment(options.environment);
   if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) _exit(126);
   if (!options.errorFile.empty()) {
@@ -34,7 +36,7 @@ void ApplyEnvironment(const std::map<std::string, std::optional<std::string>>& e
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  execv(argv[0], argv.data());
+  execvp(argv[0], argv.data());
   _exit(127);
 }
 
@@ -43,8 +45,9 @@ int ExitCodeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 12
 }  // namespace
 
 ChildProcess::ChildProcess(const Options& options) {
+  const pid_t parent = getpid();
   pid_ = fork();
-  if (pid_ == 0) Exec(options);
+  if (pid_ == 0) Exec(options, parent);
 }
 
 ChildProcess::~ChildProcess() {

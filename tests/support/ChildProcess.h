@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-// A program run by a test or a benchmark, killed when this object goes if it is still running.
+// A program run by a test or a benchmark, killed when this object goes if it is still running,
+// and by the kernel when the process that started it ends.
 class ChildProcess {
  public:
   struct Options {
-    std::filesystem::path program;
+    std::filesystem::path program;     // a bare name is looked up in PATH
     std::vector<std::string> arguments;
     // Variables to set, or with nothing to remove, on top of this process's environment.
     std::map<std::string, std::optional<std::string>> environment;

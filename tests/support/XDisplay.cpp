@@ -6,6 +6,8 @@
 #include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
+#include <vector>
+
 namespace {
 
 // The _NET_WM_PID property of a window, or -1 when it has none.
@@ -24,6 +26,18 @@ long ProcessOfWindow(Display* display, Window window) {
   }
   if (data != nullptr) XFree(data);
   return pid;
+}
+
+std::vector<Window> ChildrenOf(Display* display, Window window) {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  std::vector<Window> found;
+  if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return found;
+  found.assign(children, children + count);
+  if (children != nullptr) XFree(children);
+  return found;
 }
 
 bool Viewable(Display* display, Window window) {
@@ -60,18 +74,84 @@ Size XDisplay::ScreenSize() const {
   return {DisplayWidth(display_, screen), DisplayHeight(display_, screen)};
 }
 
+// A window may be destroyed between listing it and asking about it: while listing, errors
+// are ignored (Xlib's own handler would end the test and leave the program running) and such
+// a window counts as gone.
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+
+std::vector<XDisplay::WindowId> XDisplay::WindowsOfProcess(pid_t pid) const {
+  std::vector<WindowId> found;
+  XSync(display_, False);
+  const auto previous = XSetErrorHandler(IgnoreErrors);
+  // A top-level window is a child of the root, or of a frame that is one.
+  for (const Window top : ChildrenOf(display_, DefaultRootWindow(display_))) {
+    if (ProcessOfWindow(display_, top) == pid && Viewable(display_, top)) {
+      found.push_back(top);
+      continue;
+    }
+    for (const Window inner : ChildrenOf(display_, top))
+      if (ProcessOfWindow(display_, inner) == pid && Viewable(display_, inner)) found.push_back(inner);
+  }
+  XSync(display_, False);
+  XSetErrorHandler(previous);
+  return found;
+}
+
 XDisplay::WindowId XDisplay::WindowOfProcess(pid_t pid) const {
+  const std::vector<WindowId> windows = WindowsOfProcess(pid);
+  return windows.empty() ? 0 : windows.front();
+}
+
+XDisplay::WindowId XDisplay::FrameOf(WindowId window) const {
   Window root = 0;
   Window parent = 0;
   Window* children = nullptr;
   unsigned int count = 0;
-  WindowId found = 0;
-  if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) return 0;
-  for (unsigned int i = 0; i < count && found == 0; ++i) {
-    if (ProcessOfWindow(display_, children[i]) == pid && Viewable(display_, children[i])) found = children[i];
+  while (XQueryTree(display_, window, &root, &parent, &children, &count) != 0) {
+    if (children != nullptr) XFree(children);
+    if (parent == root || parent == 0) break;
+    window = parent;
   }
-  if (children != nullptr) XFree(children);
+  return window;
+}
+
+std::vector<XDisplay::WindowId> XDisplay::Descendants(WindowId window) const {
+  std::vector<WindowId> found;
+  for (const Window child : ChildrenOf(display_, window)) {
+    if (!Viewable(display_, child)) continue;
+    found.push_back(child);
+    const std::vector<WindowId> inner = Descendants(child);
+    found.insert(found.end(), inner.begin(), inner.end());
+  }
   return found;
+}
+
+XDisplay::WindowId XDisplay::FocusedWindow() const {
+  Window focus = 0;
+  int revertTo = 0;
+  XGetInputFocus(display_, &focus, &revertTo);
+  return focus == PointerRoot ? 0 : focus;
+}
+
+bool XDisplay::HasWindowManager() const {
+  return XGetSelectionOwner(display_, XInternAtom(display_, "WM_S0", False)) != 0;
+}
+
+XDisplay::WindowId XDisplay::OpenWindow(const Rect& area) {
+  const int screen = DefaultScreen(display_);
+  const Window window =
+      XCreateSimpleWindow(display_, DefaultRootWindow(display_), area.left, area.top, static_cast<unsigned>(area.width),
+                          static_cast<unsigned>(area.height), 0, BlackPixel(display_, screen), WhitePixel(display_, screen));
+  XSizeHints hints{};
+  hints.flags = USPosition | USSize;
+  hints.x = area.left;
+  hints.y = area.top;
+  hints.width = area.width;
+  hints.height = area.height;
+  XSetWMNormalHints(display_, window, &hints);
+  XMapWindow(display_, window);
+  XSync(display_, False);
+  return window;
 }
 
 Rect XDisplay::ClientArea(WindowId window) const {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/Geometry.h"
 #include "platform/Surface.h"
@@ -24,10 +25,24 @@ class XDisplay {
   bool Connected() const { return display_ != nullptr; }
   Size ScreenSize() const;
 
-  // The viewable top-level window of the process, or 0 while it has none.
+  // The viewable top-level windows of the process, in the server's stacking order from the
+  // bottom, also when a window manager has put them into frames of its own.
+  std::vector<WindowId> WindowsOfProcess(pid_t pid) const;
+  // The first of them, or 0 while it has none.
   WindowId WindowOfProcess(pid_t pid) const;
   // The window's client area in screen coordinates.
   Rect ClientArea(WindowId window) const;
+  // The window manager's frame around the window (the window itself without one).
+  WindowId FrameOf(WindowId window) const;
+  // The viewable windows inside `window`, at any depth.
+  std::vector<WindowId> Descendants(WindowId window) const;
+  // The window that has the keyboard focus, 0 when none has.
+  WindowId FocusedWindow() const;
+  // Whether a window manager runs on the screen (it owns the WM_S0 selection).
+  bool HasWindowManager() const;
+  // Opens and shows a plain window of this connection at `area` (screen coordinates), asking a
+  // window manager to keep that place; it lives as long as this connection.
+  WindowId OpenWindow(const Rect& area);
   // A text property of the window ("WM_NAME", "_NET_WM_ICON_NAME") as its bytes; empty when
   // the window has none.
   std::string TextProperty(WindowId window, const std::string& name) const;

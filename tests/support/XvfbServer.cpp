@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include "support/EndWithParent.h"
+
 namespace {
 
 // Reads the display number Xvfb writes once it accepts connections.
@@ -24,8 +26,10 @@ XvfbServer::XvfbServer(int width, int height) {
   if (pipe(pipeFds) != 0) return;
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   const std::string displayFd = std::to_string(pipeFds[1]);
+  const pid_t parent = getpid();
   server_ = fork();
   if (server_ == 0) {
+    EndWithParent(parent);
     close(pipeFds[0]);
     const int quiet = open("/dev/null", O_WRONLY);
     dup2(quiet, STDOUT_FILENO);

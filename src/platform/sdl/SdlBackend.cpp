@@ -133,8 +133,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
 }
 
 WindowId SdlBackend::OpenWindow(const WindowOptions& options) {
+  // Some of SDL's failures set no error: an old one must not be taken for the reason.
+  SDL_ClearError();
   auto window = SdlWindow::Open(options, Find(options.beside));
-  if (!window) return 0;
+  if (!window) {
+    windowError_ = SDL_GetError();
+    return 0;
+  }
   const WindowId id = window->Id();
   if (!applicationTitle_.empty()) window->SetIconName(applicationTitle_);
   windows_.push_back(std::move(window));

@@ -18,6 +18,8 @@ class SdlBackend final : public Backend {
   static std::unique_ptr<SdlBackend> Create(std::string& error);
 
   WindowId OpenWindow(const WindowOptions& options) override;
+  // Why the last window that could not be opened failed, as SDL tells it (may be empty).
+  const std::string& WindowError() const { return windowError_; }
   void CloseWindow(WindowId window) override;
   void SetWindowTitle(WindowId window, std::string_view title) override;
   void Present(WindowId window, const Surface& frame, std::span<const Rect> areas) override;
@@ -53,4 +55,5 @@ class SdlBackend final : public Backend {
   std::string applicationTitle_;
   std::vector<std::unique_ptr<SdlWindow>> windows_;  // in opening order: the first is the main one
   SdlAudio audio_;
+  std::string windowError_;
 };

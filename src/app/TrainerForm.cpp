@@ -1,0 +1,186 @@
+#include "app/TrainerForm.h"
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "app/TrainerLayout.h"
+#include "app/CardDeck.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Shape.h"
+#include "platform/Timer.h"
+
+namespace {
+
+constexpr int kThreads = 2;
+constexpr int kDecimals = 2;
+constexpr std::string_view kUnknown = "-";
+
+// Keys that belong to the game's window wherever they are typed.
+bool IsGameKey(const Event& key) {
+  if (key.key == Key::F2) return true;
+  if (key.key != Key::Character || key.modifiers.ctrl) return false;
+  return key.character == 'd' || (key.character >= '1' && key.character <= '5');
+}
+
+std::string Percent(const std::string& number) { return number + "%"; }
+
+}  // namespace
+
+TTrainerForm::TTrainerForm(TApplication& application, TForm& gameWindow)
+    : TForm(application), gameWindow_(gameWindow), engine_(MachinePays()) {
+  SetCaption(std::string(trainer_layout::kCaption));
+  SetColor(trainer_layout::kColor);
+  SetFont(layout::ToFont({}));
+  SetClientSize(trainer_layout::kClientSize);
+  SetResizable(false);
+  layout::BuildComponents(*this, trainer_layout::Components());
+  onKeyPreview = [this](const Event& key) { return ForwardGameKey(key); };
+
+  optimal_ = std::async(std::launch::async,
+                        [this] { return AnalyseGame(engine_, TrainerSession::kBet, kThreads); });
+  auto& poll = Add<TTimer>("OptimalPoll");
+  poll.SetInterval(Milliseconds{trainer_layout::kOptimalPollInterval});
+  poll.onTimer = [this](TComponent&) { PollOptimalReturn(); };
+  poll.SetEnabled(true);
+  PollOptimalReturn();
+  ShowStatus();
+  ShowSession();
+}
+
+TTrainerForm::~TTrainerForm() = default;
+
+bool TTrainerForm::ForwardGameKey(const Event& key) {
+  if (!IsGameKey(key)) return false;
+  gameWindow_.HandleEvent(key);
+  return true;
+}
+
+void TTrainerForm::HintsClick(TComponent&) {
+  hintsOn_ = !hintsOn_;
+  Find<TButton>("Hints")->SetCaption(hintsOn_ ? "&Hints: on" : "&Hints: off");
+  ShowHolds();
+  ShowStatus();
+}
+
+void TTrainerForm::HandDealt(const Hand& dealt) {
+  dealt_ = dealt;
+  ranked_ = engine_.Analyse(dealt);
+  moment_ = Moment::Dealt;
+  SetText("Verdict1", "");
+  SetText("Verdict2", "");
+  ShowHolds();
+  ShowStatus();
+}
+
+void TTrainerForm::HandDrawn(const HeldPositions& held, const Hand& /*final*/, int payout) {
+  if (moment_ != Moment::Dealt) return;  // a hand dealt while the trainer was closed
+  moment_ = Moment::Drawn;
+  const HoldMask chosen = HoldMaskOf(held);
+  session_.Record(ranked_, chosen, payout);
+  ShowHolds();
+  ShowVerdict(JudgeDraw(ranked_, chosen));
+  ShowSession();
+  ShowStatus();
+}
+
+// The ranked holds show once the hand is drawn, and while it waits for the draw with hints on.
+void TTrainerForm::ShowHolds() {
+  const bool shown = moment_ == Moment::Drawn || (moment_ == Moment::Dealt && hintsOn_);
+  for (int row = 1; row <= trainer_layout::kRankRows; ++row) {
+    if (shown) {
+      ShowRow(row, ranked_[static_cast<std::size_t>(row - 1)]);
+    } else {
+      HideRow(row);
+    }
+  }
+}
+
+void TTrainerForm::ShowRow(int row, const HoldValue& value) {
+  for (int position = 1; position <= 5; ++position) {
+    auto* card = Find<TCardDeck>(trainer_layout::RowName("Card", row, position));
+    card->SetVisible(true);
+    card->SetValue(dealt_[static_cast<std::size_t>(position - 1)]);
+    Find<TShape>(trainer_layout::RowName("Frame", row, position))->SetVisible(IsHeld(value.hold, position));
+  }
+  SetText(trainer_layout::RowValueName(row), ExpectedPayout(value).Format(kDecimals));
+}
+
+void TTrainerForm::HideRow(int row) {
+  for (int position = 1; position <= 5; ++position) {
+    Find<TCardDeck>(trainer_layout::RowName("Card", row, position))->SetVisible(false);
+    Find<TShape>(trainer_layout::RowName("Frame", row, position))->SetVisible(false);
+  }
+  SetText(trainer_layout::RowValueName(row), "");
+}
+
+void TTrainerForm::ShowVerdict(const DrawVerdict& verdict) {
+  const std::string chosen = ExpectedPayout(verdict.chosen).Format(kDecimals);
+  const TColor color = verdict.ChoseBest() ? trainer_layout::kBestColor : trainer_layout::kMistakeColor;
+  Label("Verdict1").SetFont({"Tahoma", 13, true, color});
+  if (verdict.ChoseBest()) {
+    SetText("Verdict1", "Your hold was the best: " + chosen + " credits expected.");
+    SetText("Verdict2", "");
+    return;
+  }
+  SetText("Verdict1", "Your hold: " + chosen + " credits expected; the best: " +
+                          ExpectedPayout(verdict.best).Format(kDecimals) + ".");
+  SetText("Verdict2", "The difference cost you " + verdict.cost.Format(kDecimals) + " credits.");
+}
+
+void TTrainerForm::ShowSession() {
+  namespace figure = trainer_layout::figure;
+  const TrainerSession& s = session_;
+  const bool played = s.Hands() > 0;
+  SetText(figure::kHands, std::to_string(s.Hands()));
+  SetText(figure::kBet, std::to_string(s.CreditsBet()));
+  SetText(figure::kWon, std::to_string(s.CreditsWon()));
+  SetText(figure::kActualReturn,
+          played ? Percent(FormatQuotient(s.CreditsWon() * 100, s.CreditsBet(), kDecimals)) : kUnknown);
+  SetText(figure::kExpectedReturn, played ? Percent(s.ExpectedWon().PercentOf(s.CreditsBet(), kDecimals)) : kUnknown);
+  SetText(figure::kMistakes, std::to_string(s.Mistakes()));
+  SetText(figure::kMistakeCost, s.MistakeCost().Format(kDecimals));
+  for (std::size_t rung = 0; rung + 1 < kHandKindCount; ++rung) {
+    const auto kind = static_cast<HandKind>(rung);
+    SetText("Hits" + std::to_string(rung + 1), std::to_string(s.Hits(kind)));
+    SetText("Expected" + std::to_string(rung + 1), s.ExpectedHits(kind).Format(kDecimals));
+  }
+}
+
+void TTrainerForm::ShowStatus() {
+  switch (moment_) {
+    case Moment::NoHand: SetText("Status", "Deal a hand: D here or in the game."); break;
+    case Moment::Dealt:
+      SetText("Status", hintsOn_ ? "The best hold is framed in yellow." : "Choose your holds, then draw.");
+      break;
+    case Moment::Drawn: SetText("Status", "Judged. Deal the next hand."); break;
+  }
+}
+
+void TTrainerForm::PollOptimalReturn() {
+  if (!optimal_.valid()) return;  // already shown
+  if (optimal_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    SetText(trainer_layout::figure::kOptimalReturn, "counting...");
+    return;
+  }
+  Find<TTimer>("OptimalPoll")->SetEnabled(false);
+  const GameReturn optimal = optimal_.get();
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f%%", kDecimals, optimal.returnRate * 100);
+  SetText(trainer_layout::figure::kOptimalReturn, text);
+}
+
+void TTrainerForm::WaitForOptimalReturn() {
+  if (optimal_.valid()) optimal_.wait();
+  PollOptimalReturn();
+}
+
+void TTrainerForm::SetText(std::string_view label, std::string_view text) { Label(label).SetCaption(text); }
+
+TLabel& TTrainerForm::Label(std::string_view name) const {
+  TLabel* label = Find<TLabel>(name);
+  if (label == nullptr) throw std::logic_error("no label " + std::string(name));
+  return *label;
+}

@@ -1,0 +1,97 @@
+// The real program with its trainer on a private X server: F2 opens the second window beside
+// the game's, a deal with hints on shows the engine's best hold there, F2 closes it.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameOnScreen.h"
+#include "app/TrainerLayout.h"
+#include "app/TrainerSession.h"
+#include "platform/Bitmap.h"
+#include "strategy/Strategy.h"
+#include "support/Polling.h"
+#include "support/XvfbServer.h"
+
+namespace {
+
+// Wide enough for the trainer to stand right of the centred game.
+constexpr Size kScreen{1920, 1080};
+
+// The card whose picture fills the part of the position that no neighbour covers.
+std::optional<cdCardDeck> CardShown(const Surface& screen, int position) {
+  constexpr int kOverlap = 8;
+  const Rect bounds = LayoutBounds("CardDeck" + std::to_string(position));
+  const Rect area{bounds.left + kOverlap, bounds.top + 1, bounds.width - 2 * kOverlap, bounds.height - 2};
+  for (int code = 1; code <= 52; ++code) {
+    const TBitmap picture = LoadBitmapResource(CardResourceName(static_cast<cdCardDeck>(code)));
+    bool same = true;
+    for (int y = area.top; y < area.Bottom() && same; y += 3)
+      for (int x = area.left; x < area.Right() && same; x += 3)
+        same = screen.At(x, y) == picture.Pixels().At(x - bounds.left, y - bounds.top);
+    if (same) return static_cast<cdCardDeck>(code);
+  }
+  return std::nullopt;
+}
+
+// The held mark of row 1 shows as a yellow border left of the card.
+bool MarkedHeld(const Surface& trainer, int position) {
+  const std::string name = trainer_layout::RowName("Frame", 1, position);
+  for (const auto& entry : trainer_layout::Components())
+    if (entry.name == name) return trainer.At(entry.bounds.left + 1, entry.bounds.top + 20) == clYellow;
+  return false;
+}
+
+TEST(TrainerProgramTest, F2OpensTheTrainerBesideTheGameHintsShowTheBestHoldF2ClosesIt) {
+  const XvfbServer server(kScreen.width, kScreen.height);
+  ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+  GameOnScreen game(server.Display(), {.program = DRAWPOKER_PROGRAM, .environment = {{"SDL_AUDIODRIVER", "none"}}});
+  ASSERT_TRUE(game.WaitForWindow());
+  XDisplay& display = game.Screen();
+  const pid_t pid = game.Process().Pid();
+
+  game.PressKey("F2");
+  std::vector<XDisplay::WindowId> windows;
+  ASSERT_TRUE(WaitFor([&] { return (windows = display.WindowsOfProcess(pid)).size() == 2; }, GameOnScreen::kPatience))
+      << "no second window";
+  const XDisplay::WindowId trainerWindow = windows[0] == game.Window() ? windows[1] : windows[0];
+  const Rect main = game.ClientArea();
+  const Rect trainer = display.ClientArea(trainerWindow);
+  EXPECT_EQ(trainer.left, main.Right());
+  EXPECT_EQ(trainer.top, main.top);
+  EXPECT_EQ(trainer.width, trainer_layout::kClientSize.width);
+
+  const auto trainerShot = [&] { return display.Grab(trainer); };
+  const Surface before = trainerShot();
+  display.Click({trainer.left + 60, trainer.top + 20});  // the Hints button
+  ASSERT_TRUE(WaitFor([&] { return Differ(trainerShot(), before, {8, 8, 108, 25}); }, GameOnScreen::kPatience));
+
+  game.PressKey("d");
+  Hand dealt{};
+  ASSERT_TRUE(WaitFor([&] {
+    const Surface screen = game.Shot();
+    for (int p = 1; p <= 5; ++p) {
+      const auto card = CardShown(screen, p);
+      if (!card) return false;
+      dealt[static_cast<std::size_t>(p - 1)] = *card;
+    }
+    return true;
+  }, GameOnScreen::kPatience)) << "the five dealt cards were not recognised";
+
+  const RankedHolds ranked = StrategyEngine(MachinePays()).Analyse(dealt);
+  const std::string value = ExpectedPayout(ranked[0]).Format(2);
+  const TFont valueFont{"Arial", 21, true, clWhite};
+  EXPECT_TRUE(WaitFor([&] {
+    const Surface shown = trainerShot();
+    for (int p = 1; p <= 5; ++p)
+      if (MarkedHeld(shown, p) != IsHeld(ranked[0].hold, p)) return false;
+    return ShowsTextRightAligned(shown, 432, 96, valueFont, value);
+  }, GameOnScreen::kPatience)) << "the best hold, worth " << value << ", is not shown";
+
+  game.PressKey("F2");
+  EXPECT_TRUE(WaitFor([&] { return display.WindowsOfProcess(pid).size() == 1; }, GameOnScreen::kPatience))
+      << "F2 did not close the trainer";
+}
+
+}  // namespace
