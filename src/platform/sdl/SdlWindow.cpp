@@ -84,11 +84,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Backend::WindowOptions& options
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), position.x, position.y,
                                         options.clientSize.width, options.clientSize.height, flags);
   if (window == nullptr) return nullptr;
-  auto opened = std::unique_ptr<SdlWindow>(new SdlWindow(window, options.clientSize));
-  const Size largest = opened->LargestSize();
-  SDL_SetWindowMaximumSize(window, largest.width, largest.height);  // a hint to the window manager
   SDL_RaiseWindow(window);
-  return opened;
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window, options.clientSize));
 }
 
 Size SdlWindow::LargestSize() const {
