@@ -202,6 +202,26 @@ TEST_F(GameProgramTest, CashOutAndTheWindowManagersCloseEndTheProgram) {
   }
 }
 
+// A window made far larger than the screen costs no more than the screen: its size is brought
+// back to the screen's, which bounds the frame and SDL's surface (1.5 GB at 16000 x 12000).
+TEST_F(GameProgramTest, AWindowMadeLargerThanTheScreenIsBroughtBackToIt) {
+  GameOnScreen& game = Start();
+  ScopedEnvironment display("DISPLAY", server_->Display());
+  ASSERT_TRUE(ResizeWindow(game.Window(), {16000, 12000}));
+  EXPECT_TRUE(WaitFor([&] {
+    const Rect client = game.ClientArea();
+    return client.width == kScreen.width && client.height == kScreen.height;
+  }, GameOnScreen::kPatience)) << game.ClientArea().width << " x " << game.ClientArea().height;
+  std::ifstream status("/proc/" + std::to_string(game.Process().Pid()) + "/status");
+  long residentKilobytes = -1;
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmRSS:")) residentKilobytes = std::stol(line.substr(6));
+  EXPECT_GT(residentKilobytes, 0);
+  EXPECT_LT(residentKilobytes, 200 * 1024) << "kB resident";
+  game.Click("DealOrDraw");
+  EXPECT_TRUE(ScreenShows([](const Surface& s) { return ShowsCredits(s, "95"); })) << "the game no longer reacts";
+}
+
 TEST_F(GameProgramTest, EmailOpensTheMailAddressAndTheGameGoesOn) {
   TemporaryFolder folder;
   const fs::path recorded = folder.Path() / "opened.txt";

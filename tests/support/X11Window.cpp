@@ -25,3 +25,11 @@ bool SendDeleteWindow(X11WindowId window) {
   XCloseDisplay(display);
   return sent;
 }
+
+bool ResizeWindow(X11WindowId window, Size size) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  XResizeWindow(display, window, static_cast<unsigned>(size.width), static_cast<unsigned>(size.height));
+  XCloseDisplay(display);
+  return true;
+}

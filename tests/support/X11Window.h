@@ -9,3 +9,5 @@ using X11WindowId = unsigned long;
 X11WindowId X11WindowOf(WindowId window);
 // Sends WM_DELETE_WINDOW, as a window manager does when its close button is clicked.
 bool SendDeleteWindow(X11WindowId window);
+// Asks the X server to give the window this size, as a player dragging its frame would.
+bool ResizeWindow(X11WindowId window, Size size);

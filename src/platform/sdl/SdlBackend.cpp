@@ -190,7 +190,10 @@ bool SdlBackend::NextSdlEvent(SDL_Event& sdl, std::optional<Milliseconds> deadli
 std::optional<Event> SdlBackend::Translate(const SDL_Event& sdl) const {
   auto event = TranslateSdlEvent(sdl, Now());
   if (!event) return std::nullopt;
-  if (event->kind != Event::Kind::Quit && Find(event->window) == nullptr) return std::nullopt;
+  if (event->kind == Event::Kind::Quit) return event;
+  SdlWindow* window = Find(event->window);
+  if (window == nullptr) return std::nullopt;
+  if (event->kind == Event::Kind::Resize) event->size = window->Bounded(event->size);
   return event;
 }
 

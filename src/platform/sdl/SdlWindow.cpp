@@ -61,6 +61,17 @@ void CopyArea(const Surface& frame, const Rect& area, SDL_Surface& target) {
                     destination, target.pitch);
 }
 
+// The width of the widest screen and the height of the tallest; nothing known gives zero.
+Size LargestScreen() {
+  Size largest{0, 0};
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) continue;
+    largest = {std::max(largest.width, bounds.w), std::max(largest.height, bounds.h)};
+  }
+  return largest;
+}
+
 }  // namespace
 
 void SdlWindow::Destroy::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
@@ -73,8 +84,24 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Backend::WindowOptions& options
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), position.x, position.y,
                                         options.clientSize.width, options.clientSize.height, flags);
   if (window == nullptr) return nullptr;
+  auto opened = std::unique_ptr<SdlWindow>(new SdlWindow(window, options.clientSize));
+  const Size largest = opened->LargestSize();
+  SDL_SetWindowMaximumSize(window, largest.width, largest.height);  // a hint to the window manager
   SDL_RaiseWindow(window);
-  return std::unique_ptr<SdlWindow>(new SdlWindow(window));
+  return opened;
+}
+
+Size SdlWindow::LargestSize() const {
+  const Size screen = LargestScreen();
+  return {std::max(screen.width, openedSize_.width), std::max(screen.height, openedSize_.height)};
+}
+
+Size SdlWindow::Bounded(Size size) {
+  const Size largest = LargestSize();
+  const Size bounded{std::min(size.width, largest.width), std::min(size.height, largest.height)};
+  if (bounded.width != size.width || bounded.height != size.height)
+    SDL_SetWindowSize(window_.get(), bounded.width, bounded.height);
+  return bounded;
 }
 
 WindowId SdlWindow::Id() const { return SDL_GetWindowID(window_.get()); }

@@ -21,13 +21,19 @@ class SdlWindow {
   void SetIconName(std::string_view name);
   // Raises the window and gives it the keyboard focus.
   void Activate();
+  // A window shows no more than the largest screen holds: a larger size is brought back to
+  // that (or to the size it was opened with, when larger), so the frame and SDL's window
+  // surface stay bounded however large it is made. The size the window keeps.
+  Size Bounded(Size size);
   void Present(const Surface& frame, std::span<const Rect> areas);
 
  private:
   struct Destroy {
     void operator()(SDL_Window* window) const;
   };
-  explicit SdlWindow(SDL_Window* window) : window_(window) {}
+  SdlWindow(SDL_Window* window, Size openedSize) : window_(window), openedSize_(openedSize) {}
+  Size LargestSize() const;
 
   std::unique_ptr<SDL_Window, Destroy> window_;
+  Size openedSize_;
 };
