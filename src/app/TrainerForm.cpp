@@ -101,8 +101,12 @@ void TTrainerForm::ShowHolds() {
 void TTrainerForm::ShowRow(int row, const HoldValue& value) {
   for (int position = 1; position <= 5; ++position) {
     auto* card = Find<TCardDeck>(trainer_layout::RowName("Card", row, position));
+    const cdCardDeck code = dealt_[static_cast<std::size_t>(position - 1)];
+    // Changed while hidden, a card waits for the loop's next paint with all the others
+    // instead of painting the window at once on its own.
+    if (card->Value() != code) card->SetVisible(false);
+    card->SetValue(code);
     card->SetVisible(true);
-    card->SetValue(dealt_[static_cast<std::size_t>(position - 1)]);
     Find<TShape>(trainer_layout::RowName("Frame", row, position))->SetVisible(IsHeld(value.hold, position));
   }
   SetText(trainer_layout::RowValueName(row), ExpectedPayout(value).Format(kDecimals));
