@@ -30,10 +30,16 @@ bool GameOnScreen::WaitForWindow() {
   if (!display_.Connected() || !process_.Started()) return false;
   const bool up = WaitFor([this] { return (window_ = display_.WindowOfProcess(process_.Pid())) != 0; }, kPatience);
   if (!up) return false;
-  const Rect area = ClientArea();
-  origin_ = {area.left, area.top};
   // The first frame is the background picture: the window stays black until it is presented.
-  return WaitFor([this] { return ShareOf(Shot(), LayoutBounds("Image2"), clBlack) < 0.5; }, kPatience);
+  // The client area is looked up on every try: a window manager may still be framing and
+  // placing the window after it first appears.
+  return WaitFor(
+      [this] {
+        const Rect area = ClientArea();
+        origin_ = {area.left, area.top};
+        return ShareOf(Shot(), LayoutBounds("Image2"), clBlack) < 0.5;
+      },
+      kPatience);
 }
 
 Rect GameOnScreen::ClientArea() const { return display_.ClientArea(window_); }
