@@ -1,5 +1,6 @@
 #include "ClickToFocusDesktop.h"
 
+#include <chrono>
 #include <fstream>
 
 #include "GameOnScreen.h"
@@ -43,7 +44,19 @@ ClickToFocusDesktop::ClickToFocusDesktop(const std::string& display)
                                 {"XDG_CACHE_HOME", home_.Path().string()}},
                 .errorFile = home_.Path() / "openbox.log"}) {}
 
+// Openbox announces itself while it is still starting, and a window it is asked to map then
+// stays unmapped for good. So it counts as running once it has framed a window of ours: a
+// probe that is not framed soon was asked too early, and a new one is mapped. The probes go
+// with this connection.
 bool ClickToFocusDesktop::WaitUntilRunning() {
-  const XDisplay screen(display_);
-  return screen.Connected() && WaitFor([&] { return screen.HasWindowManager(); }, GameOnScreen::kPatience);
+  XDisplay screen(display_);
+  if (!screen.Connected() || !WaitFor([&] { return screen.HasWindowManager(); }, GameOnScreen::kPatience))
+    return false;
+  constexpr std::chrono::milliseconds kFramingTime{500};
+  return WaitFor(
+      [&] {
+        const XDisplay::WindowId probe = screen.OpenWindow({0, 0, 10, 10});
+        return WaitFor([&] { return screen.FrameOf(probe) != probe; }, kFramingTime);
+      },
+      GameOnScreen::kPatience);
 }

@@ -326,10 +326,6 @@ TEST(GameProgramLosingItsDisplay, EndsDuringALongCardSound) {
 }
 
 // The same program on a desktop with a click-to-focus window manager, as a player's is.
-// Disabled until a known fault of this harness is found: about one start in twenty under
-// openbox, the game's window is found but its first frame is never seen at the position
-// looked up ("the window did not appear"), also on a quiet machine. Run them by hand with
-// --gtest_also_run_disabled_tests.
 class GameOnDesktopTest : public GameProgramTest {
  protected:
   static void SetUpTestSuite() {
@@ -373,7 +369,7 @@ Point Centre(const Rect& area) { return {area.left + area.width / 2, area.top + 
 
 // The click that moves the focus from another window to the game's is the player's first
 // move: it must act as well as focus.
-TEST_F(GameOnDesktopTest, DISABLED_TheClickThatFocusesTheWindowCounts) {
+TEST_F(GameOnDesktopTest, TheClickThatFocusesTheWindowCounts) {
   GameOnScreen& game = Start();
   XDisplay& screen = game.Screen();
   // Beside the game's frame, which starts 105 pixels from the left.
@@ -392,7 +388,7 @@ TEST_F(GameOnDesktopTest, DISABLED_TheClickThatFocusesTheWindowCounts) {
       << "the click that focused the window did not hold the card";
 }
 
-TEST_F(GameOnDesktopTest, DISABLED_TheClientAreaKeepsItsSizeInsideTheFrame) {
+TEST_F(GameOnDesktopTest, TheClientAreaKeepsItsSizeInsideTheFrame) {
   GameOnScreen& game = Start();
   XDisplay& screen = game.Screen();
   const Rect frame = screen.ClientArea(screen.FrameOf(game.Window()));
@@ -408,7 +404,7 @@ TEST_F(GameOnDesktopTest, DISABLED_TheClientAreaKeepsItsSizeInsideTheFrame) {
 
 // The frame's close button is the only square window in it: the desktop's title bar has the
 // title and that button.
-TEST_F(GameOnDesktopTest, DISABLED_TheFramesCloseButtonEndsTheProgram) {
+TEST_F(GameOnDesktopTest, TheFramesCloseButtonEndsTheProgram) {
   GameOnScreen& game = Start();
   XDisplay& screen = game.Screen();
   std::vector<Rect> buttons;
@@ -423,7 +419,7 @@ TEST_F(GameOnDesktopTest, DISABLED_TheFramesCloseButtonEndsTheProgram) {
 
 // The warning box is modal: it takes the keyboard while it shows, and the game has it back
 // once it closes, so that Enter deals again (and, without credits, warns again).
-TEST_F(GameOnDesktopTest, DISABLED_TheWarningBoxShowsCentredOverTheGameAndGivesTheKeyboardBack) {
+TEST_F(GameOnDesktopTest, TheWarningBoxShowsCentredOverTheGameAndGivesTheKeyboardBack) {
   GameOnScreen& game = Start({.program = DRAWPOKER_WITHOUT_CREDITS});
   XDisplay& screen = game.Screen();
   game.Click("DealOrDraw");
