@@ -72,7 +72,7 @@ void BM_LoadAndDrawCard(benchmark::State& state) {
   for (auto _ : state) {
     const TBitmap bitmap = LoadBitmapResource("CdJoker");
     canvas.StretchDraw({0, 0, 139, 194}, bitmap);
-    benchmark::DoNotOptimize(frame.pixels.data());
+    benchmark::DoNotOptimize(frame.Pixels().data());
   }
 }
 BENCHMARK(BM_LoadAndDrawCard)->Unit(benchmark::kMicrosecond);
@@ -84,7 +84,7 @@ void BM_StretchBackground(benchmark::State& state) {
   TCanvas canvas(frame, {0, 0}, frame.Bounds());
   for (auto _ : state) {
     canvas.StretchDraw(frame.Bounds(), background);
-    benchmark::DoNotOptimize(frame.pixels.data());
+    benchmark::DoNotOptimize(frame.Pixels().data());
   }
 }
 BENCHMARK(BM_StretchBackground)->Unit(benchmark::kMicrosecond);

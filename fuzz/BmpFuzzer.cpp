@@ -12,8 +12,7 @@ constexpr int kMaxSide = 1 << 15;  // the decoder refuses longer sides
 
 bool WellFormed(const Surface& picture) {
   return !picture.Empty() && picture.width <= kMaxSide && picture.height <= kMaxSide &&
-         picture.pixels.size() ==
-             static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+         !picture.IsView() && picture.Pixels().data() != nullptr;
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ bool Plausible(const Header& header, std::size_t available) {
 // for.
 std::optional<Surface> Convert(SDL_Surface& decoded) {
   Surface result = Surface::Unfilled(decoded.w, decoded.h);
-  const SurfacePtr target(SDL_CreateRGBSurfaceWithFormatFrom(result.pixels.data(), decoded.w, decoded.h, 32,
+  const SurfacePtr target(SDL_CreateRGBSurfaceWithFormatFrom(result.Pixels().data(), decoded.w, decoded.h, 32,
                                                              decoded.w * static_cast<int>(sizeof(TColor)),
                                                              SDL_PIXELFORMAT_XRGB8888),
                           SDL_FreeSurface);
@@ -72,7 +72,7 @@ std::optional<Surface> Convert(SDL_Surface& decoded) {
       SDL_BlitSurface(&decoded, nullptr, target.get(), nullptr) != 0)
     return std::nullopt;
   if (!SDL_ISPIXELFORMAT_INDEXED(decoded.format->format))
-    for (TColor& pixel : result.pixels) pixel &= 0x00FFFFFF;
+    for (TColor& pixel : result.Pixels()) pixel &= 0x00FFFFFF;
   return result;
 }
 

@@ -294,7 +294,7 @@ class FrameLog : public HeadlessBackend {
     HeadlessBackend::Present(window, frame, areas);
     if (window != watched) return;
     std::uint64_t hash = 14695981039346656037u;  // FNV-1a
-    for (const TColor pixel : frame.pixels) hash = (hash ^ pixel) * 1099511628211u;
+    for (const TColor pixel : frame.Pixels()) hash = (hash ^ pixel) * 1099511628211u;
     entries.push_back({Now(), {areas.begin(), areas.end()}, hash});
   }
 };

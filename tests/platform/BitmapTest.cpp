@@ -48,7 +48,7 @@ TEST_P(BmpDecodeTest, ReproducesEveryPixel) {
   EXPECT_EQ(decoded->At(c.width - 1, 0), clYellow);
   EXPECT_EQ(decoded->At(0, c.height - 1), clBlue);
   EXPECT_EQ(decoded->At(c.width - 1, c.height - 1), clWhite);
-  EXPECT_EQ(decoded->pixels, picture.pixels);
+  EXPECT_EQ(*decoded, picture);
 }
 
 // Odd widths leave padding at the end of every row in each depth.
