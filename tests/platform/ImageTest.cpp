@@ -40,7 +40,7 @@ class ImageTest : public HeadlessFormTest<> {
 TEST_F(ImageTest, UnstretchedDrawsThePictureAtItsOwnSizeAtTheTopLeft) {
   AddImage({5, 6, 10, 8}, Checker(), false);
   Surface expected = Background();
-  expected.CopyFrom(Checker().Pixels(), {0, 0, 2, 2}, {5, 6});
+  expected.CopyFrom(Checker().ToSurface(), {0, 0, 2, 2}, {5, 6});
   EXPECT_EQ(Screen(), expected);
 }
 
