@@ -1,5 +1,5 @@
 # The layers of src/ and the one-way arrows between them. A layer is a folder under src/ ("."
-# is src/ itself, where main.cpp starts the program); a file belongs to the deepest layer
+# is src/ itself, where GameProgram.cpp starts the program); a file belongs to the deepest layer
 # folder that holds it. A layer may use itself and the layers it names after USES, and of the
 # desktop's libraries only those it names after LIBRARIES.
 #
@@ -42,7 +42,7 @@ function(drawpoker_layer_of out folder)
   set(found "")
   foreach(layer IN LISTS DRAWPOKER_LAYERS)
     string(FIND "${folder}/" "${layer}/" at)
-    # src/ itself holds only main.cpp: a folder below it needs a layer of its own.
+    # src/ itself holds only the start-up: a folder below it needs a layer of its own.
     if(layer STREQUAL folder OR (at EQUAL 0 AND NOT layer STREQUAL "."))
       string(LENGTH "${layer}" length)
       string(LENGTH "${found}" found_length)
