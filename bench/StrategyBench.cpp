@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <random>
 #include <vector>
 
@@ -24,12 +23,6 @@ namespace {
 
 constexpr int kThreads = 2;
 constexpr int kRuns = 7;
-
-double ProcessMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
-}
 
 long PeakResidentKilobytes() {
   rusage usage{};

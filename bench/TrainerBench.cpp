@@ -1,7 +1,17 @@
-// The trainer's costs, in this process on the headless back end, sound off: opening it the
-// first time (the per-pay-table counts, the window, its first frame), the memory it takes,
-// and a hand (deal and draw) with it open against a hand with it never opened. Prints figures.
+// The trainer's costs on the headless back end, sound off: opening it the first time (the
+// per-pay-table counts, the window, its first frame), the memory it takes, and a hand (deal
+// and draw) with it open against a hand with it never opened. Prints figures; the machine is
+// often shared, so the openings give the processor time of the process beside the wall time.
+//
+// Usage: bench_trainer [opening|hands]   (both when not given)
+// Each opening runs in a process of its own (this program with --first-opening), so that
+// nothing an earlier opening left in the process, such as the glyphs of the trainer's fonts,
+// makes it cheaper than a player's first one.
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Figures.h"
@@ -12,7 +22,7 @@
 
 namespace {
 
-constexpr int kOpenings = 10;
+constexpr int kOpenings = 11;
 constexpr int kHands = 1000;
 constexpr int kRounds = 5;
 
@@ -42,19 +52,52 @@ struct Game {
   }
 };
 
+struct Opening {
+  double wallMs = 0;
+  double processorMs = 0;
+  long residentKb = 0;  // what the trainer adds, its optimal return counted
+};
+
+// Opens the trainer once in a fresh game and prints what it cost: "<wall ms> <cpu ms> <kB>".
+int FirstOpening() {
+  Game game;
+  const long before = ResidentKilobytes();
+  const auto start = Clock::now();
+  const double processorStart = ProcessMilliseconds();
+  game.form.ToggleTrainer();  // F2
+  const double processorMs = ProcessMilliseconds() - processorStart;
+  const double wallMs = MillisecondsBetween(start, Clock::now());
+  game.form.Trainer()->WaitForOptimalReturn();
+  std::printf("%f %f %ld\n", wallMs, processorMs, ResidentKilobytes() - before);
+  return 0;
+}
+
+std::optional<Opening> RunFirstOpening() {
+  const std::string command = "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' --first-opening";
+  FILE* child = popen(command.c_str(), "r");
+  if (child == nullptr) return std::nullopt;
+  Opening opening;
+  const int read = std::fscanf(child, "%lf %lf %ld", &opening.wallMs, &opening.processorMs, &opening.residentKb);
+  if (pclose(child) != 0 || read != 3) return std::nullopt;
+  return opening;
+}
+
 void MeasureOpening() {
-  std::vector<double> openings;
+  std::vector<double> wall;
+  std::vector<double> processor;
   long memory = 0;
   for (int i = 0; i < kOpenings; ++i) {
-    Game game;
-    const long before = ResidentKilobytes();
-    const auto start = Clock::now();
-    game.form.ToggleTrainer();  // F2
-    openings.push_back(MillisecondsBetween(start, Clock::now()));
-    game.form.Trainer()->WaitForOptimalReturn();
-    memory = ResidentKilobytes() - before;
+    const std::optional<Opening> opening = RunFirstOpening();
+    if (!opening) {
+      std::printf("an opening failed\n");
+      return;
+    }
+    wall.push_back(opening->wallMs);
+    processor.push_back(opening->processorMs);
+    memory = opening->residentKb;
   }
-  PrintSpread("F2 to the trainer on the screen, the first time", openings);
+  PrintSpread("F2 to the trainer on the screen, the first time, wall", wall);
+  PrintSpread("  the same, processor time of the process (every thread)", processor);
   std::printf("resident set the trainer adds (its counts, window and the optimal return done): %ld kB\n", memory);
 }
 
@@ -81,8 +124,14 @@ void MeasureHands() {
 
 }  // namespace
 
-int main() {
-  MeasureOpening();
-  MeasureHands();
+int main(int argc, char** argv) {
+  const std::string_view part = argc > 1 ? argv[1] : "";
+  if (part == "--first-opening") return FirstOpening();
+  if (part != "" && part != "opening" && part != "hands") {
+    std::fprintf(stderr, "usage: bench_trainer [opening|hands]\n");
+    return 2;
+  }
+  if (part != "hands") MeasureOpening();
+  if (part != "opening") MeasureHands();
   return 0;
 }

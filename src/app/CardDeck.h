@@ -3,8 +3,11 @@
 #include "cards/CardCodes.h"
 #include "platform/Control.h"
 
+class CardPictures;
+
 // Shows one card picture, chosen by its card code. It holds nothing but the code and the
-// stretch flag: the picture is loaded from the program's resources for each paint.
+// stretch flag: the picture is loaded from the program's resources for each paint, unless a
+// window that shows many small cards gives it pictures that are decoded once.
 class TCardDeck : public TGraphicControl {
  public:
   static constexpr int kDefaultWidth = 71;
@@ -21,6 +24,10 @@ class TCardDeck : public TGraphicControl {
   // Turning stretching off brings the control back to the pictures' small size.
   void SetStretch(bool stretch);
 
+  // Stretched, the control takes its picture, scaled to its size, from `pictures` (kept as long
+  // as it paints) instead of loading it for each paint; nullptr goes back to loading.
+  void SetPictures(CardPictures* pictures);
+
   void Paint(TCanvas& canvas) override;
 
  private:
@@ -28,4 +35,5 @@ class TCardDeck : public TGraphicControl {
 
   cdCardDeck value_ = 0;
   bool stretch_ = false;
+  CardPictures* pictures_ = nullptr;
 };

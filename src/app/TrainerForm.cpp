@@ -30,13 +30,14 @@ std::string Percent(const std::string& number) { return number + "%"; }
 }  // namespace
 
 TTrainerForm::TTrainerForm(TApplication& application, TForm& gameWindow)
-    : TForm(application), gameWindow_(gameWindow), engine_(MachinePays()) {
+    : TForm(application), gameWindow_(gameWindow), engine_(MachinePays(), kThreads) {
   SetCaption(std::string(trainer_layout::kCaption));
   SetColor(trainer_layout::kColor);
   SetFont(layout::ToFont({}));
   SetClientSize(trainer_layout::kClientSize);
   SetResizable(false);
   layout::BuildComponents(*this, trainer_layout::Components());
+  FindControls();
   onKeyPreview = [this](const Event& key) { return ForwardGameKey(key); };
 
   optimal_ = std::async(std::launch::async,
@@ -51,6 +52,26 @@ TTrainerForm::TTrainerForm(TApplication& application, TForm& gameWindow)
 }
 
 TTrainerForm::~TTrainerForm() = default;
+
+void TTrainerForm::FindControls() {
+  for (const auto& component : Components())
+    if (auto* label = dynamic_cast<TLabel*>(component.get())) labels_.emplace(label->Name(), label);
+  const int width = trainer_layout::kClientSize.width;
+  for (int row = 1; row <= trainer_layout::kRankRows; ++row) {
+    RankRow& controls = rows_[static_cast<std::size_t>(row - 1)];
+    for (int position = 1; position <= 5; ++position) {
+      const auto at = static_cast<std::size_t>(position - 1);
+      controls.cards[at] = Find<TCardDeck>(trainer_layout::RowName("Card", row, position));
+      controls.cards[at]->SetPictures(&cardPictures_);
+      controls.marks[at] = Find<TShape>(trainer_layout::RowName("Frame", row, position));
+    }
+    controls.value = &Label(trainer_layout::RowValueName(row));
+    // Past a handful of separate areas a form repaints all that they span: a deal's twenty
+    // cards would repaint the whole window, every label on it. A row repaints as one area.
+    const Rect marks = controls.marks.front()->BoundsRect();
+    controls.area = {0, marks.top, width, marks.height};
+  }
+}
 
 bool TTrainerForm::ForwardGameKey(const Event& key) {
   if (!IsGameKey(key)) return false;
@@ -98,26 +119,37 @@ void TTrainerForm::ShowHolds() {
   }
 }
 
+// A row repaints only when it shows something new: a draw leaves the rows of its deal alone.
 void TTrainerForm::ShowRow(int row, const HoldValue& value) {
-  for (int position = 1; position <= 5; ++position) {
-    auto* card = Find<TCardDeck>(trainer_layout::RowName("Card", row, position));
-    const cdCardDeck code = dealt_[static_cast<std::size_t>(position - 1)];
-    // Changed while hidden, a card waits for the loop's next paint with all the others
+  const RankRow& controls = rows_[static_cast<std::size_t>(row - 1)];
+  const std::string expected = ExpectedPayout(value).Format(kDecimals);
+  bool same = controls.value->Caption() == expected;
+  for (std::size_t at = 0; at < controls.cards.size(); ++at)
+    same = same && controls.cards[at]->Visible() && controls.cards[at]->Value() == dealt_[at] &&
+           controls.marks[at]->Visible() == Keeps(value.hold, at);
+  if (same) return;
+  Invalidate(controls.area);
+  for (std::size_t at = 0; at < controls.cards.size(); ++at) {
+    TCardDeck& card = *controls.cards[at];
+    // Hidden while it changes, a card waits for the loop's next paint with all the others
     // instead of painting the window at once on its own.
-    if (card->Value() != code) card->SetVisible(false);
-    card->SetValue(code);
-    card->SetVisible(true);
-    Find<TShape>(trainer_layout::RowName("Frame", row, position))->SetVisible(IsHeld(value.hold, position));
+    card.SetVisible(false);
+    card.SetValue(dealt_[at]);
+    card.SetVisible(true);
+    controls.marks[at]->SetVisible(Keeps(value.hold, at));
   }
-  SetText(trainer_layout::RowValueName(row), ExpectedPayout(value).Format(kDecimals));
+  controls.value->SetCaption(expected);
 }
 
 void TTrainerForm::HideRow(int row) {
-  for (int position = 1; position <= 5; ++position) {
-    Find<TCardDeck>(trainer_layout::RowName("Card", row, position))->SetVisible(false);
-    Find<TShape>(trainer_layout::RowName("Frame", row, position))->SetVisible(false);
+  const RankRow& controls = rows_[static_cast<std::size_t>(row - 1)];
+  if (!controls.cards.front()->Visible()) return;
+  Invalidate(controls.area);
+  for (std::size_t at = 0; at < controls.cards.size(); ++at) {
+    controls.cards[at]->SetVisible(false);
+    controls.marks[at]->SetVisible(false);
   }
-  SetText(trainer_layout::RowValueName(row), "");
+  controls.value->SetCaption("");
 }
 
 void TTrainerForm::ShowVerdict(const DrawVerdict& verdict) {
@@ -184,7 +216,7 @@ void TTrainerForm::WaitForOptimalReturn() {
 void TTrainerForm::SetText(std::string_view label, std::string_view text) { Label(label).SetCaption(text); }
 
 TLabel& TTrainerForm::Label(std::string_view name) const {
-  TLabel* label = Find<TLabel>(name);
-  if (label == nullptr) throw std::logic_error("no label " + std::string(name));
-  return *label;
+  const auto found = labels_.find(name);
+  if (found == labels_.end()) throw std::logic_error("no label " + std::string(name));
+  return *found->second;
 }

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <future>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/CardPictures.h"
+#include "app/TrainerLayout.h"
 #include "app/TrainerSession.h"
 #include "game/GameObserver.h"
 #include "platform/Form.h"
 #include "strategy/Strategy.h"
 
+class TCardDeck;
 class TLabel;
+class TShape;
 
 // The trainer: a second window beside the game's that shows what every hold of the dealt
 // hand is worth, judges the hold chosen at the draw, and keeps the session's figures.
@@ -38,6 +45,15 @@ class TTrainerForm : public TForm, public GameObserver {
   void HandDrawn(const HeldPositions& held, const Hand& final, int payout) override;
 
  private:
+  // The controls of one row of ranked holds.
+  struct RankRow {
+    std::array<TCardDeck*, 5> cards{};
+    std::array<TShape*, 5> marks{};
+    TLabel* value = nullptr;
+    Rect area;  // all of them, the window's width
+  };
+
+  void FindControls();
   bool ForwardGameKey(const Event& key);
   void ShowHolds();
   void ShowRow(int row, const HoldValue& value);
@@ -50,6 +66,10 @@ class TTrainerForm : public TForm, public GameObserver {
   TLabel& Label(std::string_view name) const;
 
   TForm& gameWindow_;
+  CardPictures cardPictures_;  // the rows' small cards, decoded once
+  // The controls a hand changes, found once rather than by name each time.
+  std::array<RankRow, trainer_layout::kRankRows> rows_{};
+  std::map<std::string, TLabel*, std::less<>> labels_;
   StrategyEngine engine_;
   std::future<GameReturn> optimal_;  // after engine_, which it reads until it is ready
   TrainerSession session_;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "strategy/SubsetCounts.h"
+
 HoldMask HoldMaskOf(const HeldPositions& held) {
   HoldMask hold = 0;
   for (std::size_t i = 0; i < held.size(); ++i)
     if (held[i]) hold = static_cast<HoldMask>(hold | (1u << i));
   return hold;
 }
-
-bool IsHeld(HoldMask hold, int position) { return ((hold >> (position - 1)) & 1) != 0; }
 
 DrawRational ExpectedPayout(const HoldValue& value) { return DrawRational::Of(value.totalPayout, value.draws); }
 
@@ -19,12 +19,6 @@ DrawVerdict JudgeDraw(const RankedHolds& ranked, HoldMask chosen) {
   if (found == ranked.end()) throw std::invalid_argument("the hold is not among the ranked holds");
   const HoldValue& best = ranked.front();
   return {*found, best, ExpectedPayout(best) - ExpectedPayout(*found)};
-}
-
-HandKind RungOfPayout(int payout) {
-  const auto found = std::ranges::find(PayTable, payout, &PayTableRow::payout);
-  if (found == PayTable.end()) throw std::invalid_argument("no rung pays " + std::to_string(payout));
-  return found->kind;
 }
 
 void TrainerSession::Record(const RankedHolds& ranked, HoldMask chosen, int payout) {

@@ -9,7 +9,6 @@
 
 // The hold the positions make: bit p-1 for position p.
 HoldMask HoldMaskOf(const HeldPositions& held);
-bool IsHeld(HoldMask hold, int position);
 
 // The exact expected payout of a hold, in credits.
 DrawRational ExpectedPayout(const HoldValue& value);
@@ -24,10 +23,6 @@ struct DrawVerdict {
   bool ChoseBest() const { return cost == DrawRational{}; }
 };
 DrawVerdict JudgeDraw(const RankedHolds& ranked, HoldMask chosen);
-
-// The rung a final hand of the machine's table reached, from its payout (each paying rung
-// pays a different amount).
-HandKind RungOfPayout(int payout);
 
 // The figures of the hands played with the trainer watching. Nothing is stored: a session
 // lives as long as the program.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -19,96 +21,123 @@ constexpr bool PayoutsTellRungsApart() {
 // The evaluator returns a payout; the rung is found from it.
 static_assert(PayoutsTellRungsApart(), "every rung of the machine's table pays differently");
 
+[[noreturn]] void NoRungPays(int payout) {
+  throw std::invalid_argument("no rung pays " + std::to_string(payout));
+}
+
 }  // namespace
 
-HandKind FinalKind(const Hand& hand) {
-  WinMarks marks;
-  const int payout = EvaluateHand(hand, marks);
+HandKind RungOfPayout(int payout) {
   // From the bottom of the ladder: most hands pay nothing or little.
   for (auto row = PayTable.rbegin(); row != PayTable.rend(); ++row)
     if (row->payout == payout) return row->kind;
-  return HandKind::Nothing;
+  NoRungPays(payout);
+}
+
+HandKind FinalKind(const Hand& hand) {
+  WinMarks marks;
+  return RungOfPayout(EvaluateHand(hand, marks));
 }
 
 namespace {
 
-constexpr unsigned kWholeHand = (1u << kHandSize) - 1;
+constexpr int kLargestSet = kHandSize - 1;
 
-// The subsets of a hand with `size` cards.
-template <int Size>
-constexpr auto kSubsetsOfSize = [] {
-  std::array<unsigned, static_cast<std::size_t>(Choose(kHandSize, Size))> subsets{};
-  std::size_t count = 0;
-  for (unsigned subset = 0; subset <= kWholeHand; ++subset)
-    if (kSubsetSize[subset] == Size) subsets[count++] = subset;
-  return subsets;
-}();
-
-// Calls visit(table, size) for each table of the tuple, `size` as a constant.
-template <class Tables, class Visit>
-void ForEachSize(Tables& tables, const Visit& visit) {
-  [&]<std::size_t... Size>(std::index_sequence<Size...>) {
-    (visit(std::get<Size>(tables), std::integral_constant<int, Size>{}), ...);
+// The colex ranks of the sets that leave one card out of `set` (card indices, increasing):
+// element m leaves out set[m], and the cards after it move down one place.
+template <std::size_t N>
+std::array<std::int64_t, N> RanksWithoutOne(const std::array<int, N>& set) {
+  std::array<std::int64_t, N> ranks{};
+  std::int64_t before = 0;  // the cards before m, in their places
+  for (std::size_t m = 0; m < N; ++m) {
+    std::int64_t after = 0;
+    for (std::size_t k = m + 1; k < N; ++k) after += Choose(set[k], static_cast<int>(k));
+    ranks[m] = before + after;
+    before += Choose(set[m], static_cast<int>(m) + 1);
   }
-  (std::make_index_sequence<kHandSize>{});
+  return ranks;
+}
+
+// The next set of `Size` card indices, increasing, in colex order.
+template <std::size_t Size>
+void NextSet(std::array<int, Size>& set) {
+  std::size_t i = 0;
+  while (i + 1 < Size && set[i] + 1 == set[i + 1]) ++i;
+  ++set[i];
+  for (std::size_t k = 0; k < i; ++k) set[k] = static_cast<int>(k);
 }
 
 }  // namespace
 
-SubsetCounts::Tables SubsetCounts::ZeroTables() {
-  Tables tables;
-  ForEachSize(tables, [](auto& table, auto size) {
-    table.resize(static_cast<std::size_t>(Choose(kDeckSize, size)));
-  });
-  return tables;
-}
-
-void SubsetCounts::AddHandsFrom(cdCardDeck first, Tables& tables) {
+void SubsetCounts::AddHandsFrom(cdCardDeck first, FourCardTable& fours) {
   ForEachFiveCardHandFrom(first, [&](const Hand& hand) {
     const auto rung = static_cast<std::size_t>(FinalKind(hand));
     if (rung >= kPayingRungCount) return;
     // The hand's codes increase, so its card indices decrease.
-    std::array<int, kHandSize> decreasing{};
-    for (std::size_t i = 0; i < decreasing.size(); ++i) decreasing[i] = CardIndex(hand[i]);
-    const auto ranks = SubsetRanks(decreasing);
-    ForEachSize(tables, [&](auto& table, auto size) {
-      for (unsigned subset : kSubsetsOfSize<size>)
-        ++table[static_cast<std::size_t>(ranks[subset])][rung];
-    });
+    std::array<int, kHandSize> increasing{};
+    for (std::size_t i = 0; i < increasing.size(); ++i) increasing[i] = CardIndex(hand[hand.size() - 1 - i]);
+    for (const std::int64_t rank : RanksWithoutOne(increasing)) ++fours[static_cast<std::size_t>(rank)][rung];
   });
 }
 
-void SubsetCounts::AddInto(Tables& total, const Tables& part) {
-  ForEachSize(total, [&](auto& table, auto size) {
-    const auto& more = std::get<size>(part);
-    for (std::size_t rank = 0; rank < table.size(); ++rank)
-      for (std::size_t rung = 0; rung < kPayingRungCount; ++rung)
-        table[rank][rung] = static_cast<std::remove_reference_t<decltype(table[rank][rung])>>(
-            table[rank][rung] + more[rank][rung]);
-  });
-}
-
-// Each thread counts into tables of its own the hands of the next lowest card still to do;
+// Each thread counts into a table of its own the hands of the next lowest card still to do;
 // the tables are added up at the end.
-SubsetCounts::SubsetCounts(int threads) {
-  std::vector<Tables> parts(static_cast<std::size_t>(std::max(threads, 1)));
+SubsetCounts::FourCardTable SubsetCounts::CountFourCardSets(int threads) {
+  std::vector<FourCardTable> parts(static_cast<std::size_t>(std::max(threads, 1)));
   std::atomic<int> nextFirst{1};
   RunWorkers(static_cast<int>(parts.size()), [&](int worker) {
-    Tables& tables = parts[static_cast<std::size_t>(worker)];
-    tables = ZeroTables();
+    FourCardTable& fours = parts[static_cast<std::size_t>(worker)];
+    fours.resize(static_cast<std::size_t>(Choose(kDeckSize, kLargestSet)));
     for (int first; (first = nextFirst++) <= kLastFirstCard;)
-      AddHandsFrom(static_cast<cdCardDeck>(first), tables);
+      AddHandsFrom(static_cast<cdCardDeck>(first), fours);
   });
-  bySize_ = std::move(parts[0]);
-  for (std::size_t part = 1; part < parts.size(); ++part) AddInto(bySize_, parts[part]);
+  FourCardTable total = std::move(parts[0]);
+  for (std::size_t part = 1; part < parts.size(); ++part)
+    for (std::size_t rank = 0; rank < total.size(); ++rank)
+      for (std::size_t rung = 0; rung < kPayingRungCount; ++rung)
+        total[rank][rung] = static_cast<std::uint8_t>(total[rank][rung] + parts[part][rank][rung]);
+  return total;
+}
+
+// A hand that holds a set of `Size` cards holds 5 - Size sets of one card more that contain
+// it. So each set one card larger adds its counts to the sets it holds, and the sums are
+// divided by 5 - Size. The larger sets are visited in colex order, so their ranks are 0, 1..
+template <int Size>
+void SubsetCounts::CountFromLarger() {
+  const auto& larger = std::get<Size + 1>(bySize_);
+  auto& table = std::get<Size>(bySize_);
+  using Count = typename std::remove_reference_t<decltype(table)>::value_type::value_type;
+  table.resize(static_cast<std::size_t>(Choose(kDeckSize, Size)));
+  std::array<int, static_cast<std::size_t>(Size) + 1> set{};
+  for (std::size_t k = 0; k < set.size(); ++k) set[k] = static_cast<int>(k);
+  for (const auto& counts : larger) {
+    for (const std::int64_t rank : RanksWithoutOne(set)) {
+      auto& smaller = table[static_cast<std::size_t>(rank)];
+      for (std::size_t rung = 0; rung < kPayingRungCount; ++rung)
+        smaller[rung] = static_cast<Count>(smaller[rung] + counts[rung]);
+    }
+    NextSet(set);
+  }
+  for (auto& counts : table)
+    for (Count& count : counts) count = static_cast<Count>(count / (kHandSize - Size));
+}
+
+SubsetCounts::SubsetCounts(int threads) {
+  std::get<kLargestSet>(bySize_) = CountFourCardSets(threads);
+  CountFromLarger<3>();
+  CountFromLarger<2>();
+  CountFromLarger<1>();
+  CountFromLarger<0>();
 }
 
 RungCounts SubsetCounts::Of(int size, std::int64_t rank) const {
   RungCounts counts{};
-  ForEachSize(bySize_, [&](const auto& table, auto tableSize) {
-    if (tableSize == size)
+  [&]<std::size_t... Size>(std::index_sequence<Size...>) {
+    const auto copy = [&](const auto& table) {
       for (std::size_t rung = 0; rung < kPayingRungCount; ++rung)
         counts[rung] = table[static_cast<std::size_t>(rank)][rung];
-  });
+    };
+    ((static_cast<int>(Size) == size ? copy(std::get<Size>(bySize_)) : void()), ...);
+  }(std::make_index_sequence<kHandSize>{});
   return counts;
 }

@@ -18,13 +18,17 @@ inline constexpr std::size_t kPayingRungCount = 9;  // every HandKind but Nothin
 inline constexpr std::size_t kCountLanes = 12;
 using RungCounts = std::array<std::int32_t, kCountLanes>;
 
+// The rung of the machine's table that pays `payout` credits (each rung pays a different
+// amount; 0 is Nothing). Throws std::invalid_argument when no rung pays that.
+HandKind RungOfPayout(int payout);
+
 // The rung of a final hand, as the game's evaluator scores it.
 HandKind FinalKind(const Hand& hand);
 
 class SubsetCounts {
  public:
-  // Scores every five-card hand once and adds each paying one to the 31 smaller sets of
-  // its cards, on `threads` threads (at least one).
+  // Scores every five-card hand once and counts each paying one for the five sets of four of
+  // its cards, on `threads` threads (at least one); the smaller sets' counts follow from those.
   explicit SubsetCounts(int threads);
 
   // The counts of the set of `size` cards (0..4) whose colex rank is `rank`.
@@ -35,11 +39,13 @@ class SubsetCounts {
   // as that keep the tables small enough for the processor's caches.
   template <class Count>
   using Table = std::vector<std::array<Count, kPayingRungCount>>;
+  using FourCardTable = Table<std::uint8_t>;
   using Tables = std::tuple<Table<std::int32_t>, Table<std::int32_t>, Table<std::uint16_t>,
-                            Table<std::uint16_t>, Table<std::uint8_t>>;  // by set size
-  static Tables ZeroTables();
-  static void AddHandsFrom(cdCardDeck first, Tables& tables);
-  static void AddInto(Tables& total, const Tables& part);
+                            Table<std::uint16_t>, FourCardTable>;  // by set size
+  static FourCardTable CountFourCardSets(int threads);
+  static void AddHandsFrom(cdCardDeck first, FourCardTable& fours);
+  template <int Size>
+  void CountFromLarger();
 
   Tables bySize_;
 };

@@ -119,9 +119,4 @@ TEST(TrainerSession, FiguresAfterAScriptedSequenceOfHands) {
   EXPECT_EQ(session.ExpectedHits(HandKind::RoyalFlush), DrawRational{});
 }
 
-TEST(TrainerSession, TheRungOfAFinalHandComesFromItsPayout) {
-  for (const PayTableRow& row : PayTable) EXPECT_EQ(RungOfPayout(row.payout), row.kind) << row.payout;
-  EXPECT_THROW(RungOfPayout(7), std::invalid_argument);
-}
-
 }  // namespace

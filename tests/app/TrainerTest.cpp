@@ -192,6 +192,60 @@ TEST_F(TrainerTest, HintsOffShowNothingOfTheHandUntilTheDrawHintsOnShowTheBestHo
   EXPECT_TRUE(RowShown(1)) << "the draw shows the ranking, hints or not";
 }
 
+// What the trainer's window shows after each step is what a repaint of the whole window shows,
+// while it repaints only what a step changes: a deal leaves the headings and the session's
+// figures alone, and a draw after hints showed the deal's holds leaves the rows alone.
+TEST_F(TrainerTest, EachStepShowsWhatAWholeRepaintShowsYetRepaintsOnlyWhatItChanged) {
+  TTrainerForm& trainer = OpenTrainer();
+  const auto shown = [&] { return backend.Windows().at(trainer.Window()).screen.pixels; };
+  const auto expectAsWhole = [&](const char* step) {
+    const auto painted = shown();
+    trainer.Invalidate();
+    trainer.Update();
+    EXPECT_TRUE(painted == shown()) << step;
+  };
+  const auto expectUntouched = [&](const Rect& part, const char* step) {
+    for (const auto& frame : backend.Frames()) {
+      if (frame.window != trainer.Window()) continue;
+      for (const Rect& area : frame.areas) EXPECT_TRUE(area.Intersect(part).Empty()) << step;
+    }
+  };
+  Rect rows;
+  for (int row = 1; row <= trainer_layout::kRankRows; ++row)
+    for (int p = 1; p <= 5; ++p)
+      rows = rows.Union(On<TShape>(trainer, trainer_layout::RowName("Frame", row, p)).BoundsRect());
+
+  Press(Key::Return);
+  expectAsWhole("dealt, hints off");
+  Press(Key::Return);
+  expectAsWhole("drawn, hints off");
+  ClickInTrainer("Hints");
+  expectAsWhole("hints switched on");
+  backend.ClearRecords();
+  Press(Key::Return);
+  for (const char* label : {"BestHeading", "NextHeading", "DrawHeading", "SessionHeading", "Hands"})
+    expectUntouched(On<TLabel>(trainer, label).BoundsRect(), label);
+  expectAsWhole("dealt, hints on");
+  backend.ClearRecords();
+  Press(Key::Return);
+  expectUntouched(rows, "a row");
+  expectAsWhole("drawn, hints on");
+  ClickInTrainer("Hints");
+  Press(Key::Return);
+  expectAsWhole("dealt with hints switched off");
+
+  // Hands that differ only in their suits rank the same holds at the same values: the rows
+  // still show the new cards.
+  ClickInTrainer("Hints");
+  for (const int suit : {kSpades, kHearts}) {
+    const Hand royal{CardOf(10, suit), CardOf(11, suit), CardOf(12, suit), CardOf(13, suit), CardOf(1, suit)};
+    trainer.HandDealt(royal);
+    Run();
+    for (int row = 1; row <= trainer_layout::kRankRows; ++row) EXPECT_EQ(RowCards(row), royal) << row;
+    expectAsWhole("a royal flush dealt");
+  }
+}
+
 struct DealCase {
   const char* what;
   Hand dealt;
@@ -229,7 +283,7 @@ TEST_F(TrainerTest, AdviceAndJudgementAgreeWithTheEngine) {
     EXPECT_EQ(TrainerText("Rank1Value"), ExpectedPayout(ranked[0]).Format(2));
 
     HeldPositions held{};
-    for (int p = 1; p <= 5; ++p) held[static_cast<std::size_t>(p - 1)] = IsHeld(c.chosen, p);
+    for (int p = 1; p <= 5; ++p) held[static_cast<std::size_t>(p - 1)] = Keeps(c.chosen, static_cast<std::size_t>(p - 1));
     trainer.HandDrawn(held, c.dealt, 0);
     const auto chosen = *std::ranges::find(ranked, c.chosen, &HoldValue::hold);
     const DrawRational difference = ExpectedPayout(ranked[0]) - ExpectedPayout(chosen);

@@ -85,7 +85,7 @@ TEST(TrainerProgramTest, F2OpensTheTrainerBesideTheGameHintsShowTheBestHoldF2Clo
   EXPECT_TRUE(WaitFor([&] {
     const Surface shown = trainerShot();
     for (int p = 1; p <= 5; ++p)
-      if (MarkedHeld(shown, p) != IsHeld(ranked[0].hold, p)) return false;
+      if (MarkedHeld(shown, p) != Keeps(ranked[0].hold, static_cast<std::size_t>(p - 1))) return false;
     return ShowsTextRightAligned(shown, 432, 96, valueFont, value);
   }, GameOnScreen::kPatience)) << "the best hold, worth " << value << ", is not shown";
 
