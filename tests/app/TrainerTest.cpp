@@ -197,7 +197,7 @@ TEST_F(TrainerTest, HintsOffShowNothingOfTheHandUntilTheDrawHintsOnShowTheBestHo
 // figures alone, and a draw after hints showed the deal's holds leaves the rows alone.
 TEST_F(TrainerTest, EachStepShowsWhatAWholeRepaintShowsYetRepaintsOnlyWhatItChanged) {
   TTrainerForm& trainer = OpenTrainer();
-  const auto shown = [&] { return backend.Windows().at(trainer.Window()).screen.pixels; };
+  const auto shown = [&] { return backend.Windows().at(trainer.Window()).screen; };
   const auto expectAsWhole = [&](const char* step) {
     const auto painted = shown();
     trainer.Invalidate();
