@@ -99,8 +99,8 @@ std::optional<std::array<TColor, 256>> ReadPalette(std::span<const std::byte> by
   std::array<TColor, 256> palette{};
   for (std::size_t i = 0; i < colours; ++i) {
     const std::size_t entry = start + i * kPaletteEntrySize;
-    palette[i] = RGB(std::to_integer<std::uint8_t>(bytes[entry + 2]), std::to_integer<std::uint8_t>(bytes[entry + 1]),
-                     std::to_integer<std::uint8_t>(bytes[entry]));
+    const auto channel = [&](std::size_t offset) { return std::to_integer<std::uint8_t>(bytes[entry + offset]); };
+    palette[i] = RGB(channel(2), channel(1), channel(0));
   }
   if (colours < 256) {
     for (int y = 0; y < rows.height; ++y) {

@@ -97,7 +97,8 @@ namespace file_stream {
 
 unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
   if (count == 0) return offset <= stream->size ? 0 : 1;  // a seek: non-zero is an error
-  const ssize_t read = pread(static_cast<int>(stream->descriptor.value), buffer, count, static_cast<off_t>(offset));
+  const auto fd = static_cast<int>(stream->descriptor.value);
+  const ssize_t read = pread(fd, buffer, count, static_cast<off_t>(offset));
   return read < 0 ? 0 : static_cast<unsigned long>(read);
 }
 

@@ -22,8 +22,9 @@ class TWinControl;
 // Painting: controls mark rectangles dirty; Update paints every dirty area at once (the form
 // colour, then the graphic controls in creation order, then the windowed controls above them,
 // each clipped to its bounds) and presents those areas. It paints straight into the pixels the
-// back end lends, or else into a framebuffer of its own the size of the client area. The application's loop calls Update
-// when it is idle; a control may call it to be on the screen at once.
+// back end lends, or else into a framebuffer of its own the size of the client area. The
+// application's loop calls Update when it is idle; a control may call it to be on the screen
+// at once.
 //
 // Input: the mouse as the table above TControl::HandleMouse says (Control.h). Keys go to the
 // focused control, then to the control whose accelerator they are, then Enter to the default

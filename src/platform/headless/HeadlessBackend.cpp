@@ -107,7 +107,8 @@ std::optional<Surface> HeadlessBackend::WindowPixels(WindowId window) {
 void HeadlessBackend::Present(WindowId window, const Surface& frame, std::span<const Rect> areas) {
   Window& target = windows_.at(window);
   if (frame.Pixels().data() != target.screen.Pixels().data()) {
-    if (target.screen.width != frame.width || target.screen.height != frame.height) Resize(target, {frame.width, frame.height});
+    if (target.screen.width != frame.width || target.screen.height != frame.height)
+      Resize(target, {frame.width, frame.height});
     for (const Rect& area : areas) target.screen.CopyFrom(frame, area, {area.left, area.top});
   }
   frames_.push_back({window, now_, {areas.begin(), areas.end()},
