@@ -56,7 +56,6 @@ TTrainerForm::~TTrainerForm() = default;
 void TTrainerForm::FindControls() {
   for (const auto& component : Components())
     if (auto* label = dynamic_cast<TLabel*>(component.get())) labels_.emplace(label->Name(), label);
-  const int width = trainer_layout::kClientSize.width;
   for (int row = 1; row <= trainer_layout::kRankRows; ++row) {
     RankRow& controls = rows_[static_cast<std::size_t>(row - 1)];
     for (int position = 1; position <= 5; ++position) {
@@ -67,9 +66,10 @@ void TTrainerForm::FindControls() {
     }
     controls.value = &Label(trainer_layout::RowValueName(row));
     // Past a handful of separate areas a form repaints all that they span: a deal's twenty
-    // cards would repaint the whole window, every label on it. A row repaints as one area.
+    // cards would repaint the whole window, every label on it. A row repaints as one area,
+    // from its first mark to the right edge its value is aligned to.
     const Rect marks = controls.marks.front()->BoundsRect();
-    controls.area = {0, marks.top, width, marks.height};
+    controls.area = {marks.left, marks.top, controls.value->BoundsRect().Right() - marks.left, marks.height};
   }
 }
 

@@ -50,7 +50,7 @@ class TTrainerForm : public TForm, public GameObserver {
     std::array<TCardDeck*, 5> cards{};
     std::array<TShape*, 5> marks{};
     TLabel* value = nullptr;
-    Rect area;  // all of them, the window's width
+    Rect area;  // all of them
   };
 
   void FindControls();
