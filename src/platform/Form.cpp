@@ -101,13 +101,13 @@ void TForm::Update() {
   if (dirty_.empty()) return;
   const std::vector<Rect> areas = std::move(dirty_);
   dirty_.clear();
-  for (const Rect& area : areas) Paint(area);
+  const std::vector<TControl*> controls = Controls();
+  for (const Rect& area : areas) Paint(area, controls);
   application_.GetBackend().Present(window_, frame_, areas);
 }
 
-void TForm::Paint(const Rect& area) {
+void TForm::Paint(const Rect& area, const std::vector<TControl*>& controls) {
   frame_.Fill(area, color_);
-  const std::vector<TControl*> controls = Controls();
   for (const bool windowed : {false, true}) {
     for (TControl* control : controls) {
       if (control->IsWindowed() != windowed || !control->Visible()) continue;

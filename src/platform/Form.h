@@ -107,7 +107,7 @@ class TForm : public TComponent {
   bool PressAccelerator(char letter);
   void MoveFocus(bool forward);
   TControl* ControlAt(Point position) const;
-  void Paint(const Rect& area);
+  void Paint(const Rect& area, const std::vector<TControl*>& controls);
   void AlignControls();
 
   TApplication& application_;
