@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Figures.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kOpenings = 11;
 constexpr int kHands = 1000;
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 
 struct Game {
   HeadlessBackend backend;
@@ -39,16 +40,20 @@ struct Game {
     application.ProcessFor(Milliseconds{0});
   }
 
-  // Deal and draw holding nothing; a win is paid by the next deal.
-  double MicrosecondsPerHand(int hands) {
+  // Deal and draw holding nothing, each painted as a player sees it; a win is paid by the
+  // next deal. Microseconds a hand: wall time and processor time.
+  std::pair<double, double> MicrosecondsPerHand(int hands) {
     const auto start = Clock::now();
+    const double processorStart = ProcessMilliseconds();
     for (int i = 0; i < hands; ++i) {
       form.DealOrDrawClick(form);
+      application.ProcessFor(Milliseconds{0});
       form.DealOrDrawClick(form);
       application.ProcessFor(Milliseconds{0});
       backend.ClearRecords();
     }
-    return MillisecondsBetween(start, Clock::now()) * 1000.0 / hands;
+    return {MillisecondsBetween(start, Clock::now()) * 1000.0 / hands,
+            (ProcessMilliseconds() - processorStart) * 1000.0 / hands};
   }
 };
 
@@ -101,25 +106,31 @@ void MeasureOpening() {
   std::printf("resident set the trainer adds (its counts, window and the optimal return done): %ld kB\n", memory);
 }
 
+void PrintHands(const char* name, std::vector<double> wall, std::vector<double> processor) {
+  std::sort(wall.begin(), wall.end());
+  std::sort(processor.begin(), processor.end());
+  std::printf("%s: wall min %.1f us, median %.1f us; processor time min %.1f us, median %.1f us\n", name,
+              wall.front(), wall[wall.size() / 2], processor.front(), processor[processor.size() / 2]);
+}
+
 void MeasureHands() {
   Game alone;
   Game watched;
   watched.form.ToggleTrainer();
   watched.form.Trainer()->HintsClick(*watched.form.Trainer());
   watched.form.Trainer()->WaitForOptimalReturn();
-  std::vector<double> closed;
-  std::vector<double> open;
+  std::vector<double> closedWall, closedProcessor, openWall, openProcessor;
   for (int round = 0; round < kRounds; ++round) {
-    closed.push_back(alone.MicrosecondsPerHand(kHands));
-    open.push_back(watched.MicrosecondsPerHand(kHands));
+    const auto [wall, processor] = alone.MicrosecondsPerHand(kHands);
+    closedWall.push_back(wall);
+    closedProcessor.push_back(processor);
+    const auto [watchedWall, watchedProcessor] = watched.MicrosecondsPerHand(kHands);
+    openWall.push_back(watchedWall);
+    openProcessor.push_back(watchedProcessor);
   }
-  std::sort(closed.begin(), closed.end());
-  std::sort(open.begin(), open.end());
-  std::printf("a hand (deal and draw, painted), trainer never opened: min %.1f us, median %.1f us\n",
-              closed.front(), closed[closed.size() / 2]);
-  std::printf("a hand with the trainer open, hints on (analysed, judged, both windows painted): min %.1f us, "
-              "median %.1f us\n",
-              open.front(), open[open.size() / 2]);
+  PrintHands("a hand (deal and draw, each painted), trainer never opened", closedWall, closedProcessor);
+  PrintHands("a hand with the trainer open, hints on (analysed, judged, both windows painted)", openWall,
+             openProcessor);
 }
 
 }  // namespace

@@ -56,7 +56,15 @@ TTrainerForm::~TTrainerForm() = default;
 void TTrainerForm::FindControls() {
   for (const auto& component : Components())
     if (auto* label = dynamic_cast<TLabel*>(component.get())) labels_.emplace(label->Name(), label);
-  const int width = trainer_layout::kClientSize.width;
+  namespace figure = trainer_layout::figure;
+  for (const std::string_view name : {figure::kHands, figure::kBet, figure::kWon, figure::kActualReturn,
+                                      figure::kExpectedReturn, figure::kOptimalReturn, figure::kMistakes,
+                                      figure::kMistakeCost})
+    sessionColumns_[0].push_back(&Label(name));
+  for (std::size_t rung = 0; rung + 1 < kHandKindCount; ++rung) {
+    sessionColumns_[1].push_back(&Label("Hits" + std::to_string(rung + 1)));
+    sessionColumns_[2].push_back(&Label("Expected" + std::to_string(rung + 1)));
+  }
   for (int row = 1; row <= trainer_layout::kRankRows; ++row) {
     RankRow& controls = rows_[static_cast<std::size_t>(row - 1)];
     for (int position = 1; position <= 5; ++position) {
@@ -67,9 +75,11 @@ void TTrainerForm::FindControls() {
     }
     controls.value = &Label(trainer_layout::RowValueName(row));
     // Past a handful of separate areas a form repaints all that they span: a deal's twenty
-    // cards would repaint the whole window, every label on it. A row repaints as one area.
+    // cards, or a draw's two dozen figures, would repaint the whole window, every label on it.
+    // A row repaints as one area, from its first mark to the right edge its value is aligned
+    // to; the session's figures as a column each, without their captions.
     const Rect marks = controls.marks.front()->BoundsRect();
-    controls.area = {0, marks.top, width, marks.height};
+    controls.area = {marks.left, marks.top, controls.value->BoundsRect().Right() - marks.left, marks.height};
   }
 }
 
@@ -170,6 +180,11 @@ void TTrainerForm::ShowSession() {
   namespace figure = trainer_layout::figure;
   const TrainerSession& s = session_;
   const bool played = s.Hands() > 0;
+  for (const std::vector<TLabel*>& column : sessionColumns_) {
+    Rect area;
+    for (const TLabel* label : column) area = area.Union(label->BoundsRect());
+    Invalidate(area);
+  }
   SetText(figure::kHands, std::to_string(s.Hands()));
   SetText(figure::kBet, std::to_string(s.CreditsBet()));
   SetText(figure::kWon, std::to_string(s.CreditsWon()));

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/CardPictures.h"
 #include "app/TrainerLayout.h"
@@ -50,7 +51,7 @@ class TTrainerForm : public TForm, public GameObserver {
     std::array<TCardDeck*, 5> cards{};
     std::array<TShape*, 5> marks{};
     TLabel* value = nullptr;
-    Rect area;  // all of them, the window's width
+    Rect area;  // all of them
   };
 
   void FindControls();
@@ -70,6 +71,8 @@ class TTrainerForm : public TForm, public GameObserver {
   // The controls a hand changes, found once rather than by name each time.
   std::array<RankRow, trainer_layout::kRankRows> rows_{};
   std::map<std::string, TLabel*, std::less<>> labels_;
+  // The session's figures, by column: the figures, the rungs' hits and their expectations.
+  std::array<std::vector<TLabel*>, 3> sessionColumns_{};
   StrategyEngine engine_;
   std::future<GameReturn> optimal_;  // after engine_, which it reads until it is ready
   TrainerSession session_;

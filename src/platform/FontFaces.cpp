@@ -13,6 +13,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/Component.h"
@@ -161,10 +162,24 @@ struct FontFaces::State {
   LibraryPtr library;
   std::map<FontFile, FacePtr> facesByFile;
   std::map<std::pair<std::string, bool>, FT_Face> facesByRequest;  // null: no such face
-  std::map<std::tuple<FT_Face, int, char32_t>, Glyph> glyphs;
+  // The glyphs of one face at one pixel size, by code point.
+  using SizedGlyphs = std::unordered_map<char32_t, Glyph>;
+  std::map<std::pair<FT_Face, int>, SizedGlyphs> glyphs;
   std::map<FT_Face, int> sizedAt;
   Glyph none;
+  // The font whose glyphs were asked for last: text asks for many glyphs of one font in a row,
+  // and choosing its face cost more than looking up a glyph already rendered.
+  struct SizedFont {
+    std::string name;
+    int height = 0;
+    bool bold = false;
+    FT_Face face = nullptr;
+    int emPixels = 0;
+    SizedGlyphs* glyphs = nullptr;
+  };
+  SizedFont last;
 
+  const SizedFont& Sized(const TFont& font);
   FT_Face FaceFor(const FaceChoice& choice);
   const KnownFace* KnownFileOf(const FaceChoice& choice) const;
   FT_Face OpenKnownFile(const FaceChoice& choice);
@@ -172,6 +187,16 @@ struct FontFaces::State {
   FT_Face OpenFile(const FontFile& file);
   void SetSize(FT_Face face, int emPixels);
 };
+
+const FontFaces::State::SizedFont& FontFaces::State::Sized(const TFont& font) {
+  if (last.glyphs != nullptr && font.height == last.height && font.bold == last.bold && font.name == last.name)
+    return last;
+  const FaceChoice choice = ChooseFace(font);
+  const FT_Face face = FaceFor(choice);
+  SizedGlyphs* sizedGlyphs = face == nullptr ? nullptr : &glyphs[{face, choice.emPixels}];
+  last = {font.name, font.height, font.bold, face, choice.emPixels, sizedGlyphs};  // no face: not kept
+  return last;
+}
 
 FT_Face FontFaces::State::FaceFor(const FaceChoice& choice) {
   const auto key = std::make_pair(choice.family, choice.bold);
@@ -256,15 +281,12 @@ LineMetrics FontFaces::Metrics(const TFont& font) {
 }
 
 const Glyph& FontFaces::GlyphOf(const TFont& font, char32_t codePoint) {
-  const FaceChoice choice = ChooseFace(font);
-  const FT_Face face = state_->FaceFor(choice);
-  if (face == nullptr) return state_->none;
-  const auto key = std::make_tuple(face, choice.emPixels, codePoint);
-  if (const auto cached = state_->glyphs.find(key); cached != state_->glyphs.end()) {
-    return cached->second;
-  }
+  const State::SizedFont& sized = state_->Sized(font);
+  if (sized.face == nullptr) return state_->none;
+  if (const auto cached = sized.glyphs->find(codePoint); cached != sized.glyphs->end()) return cached->second;
 
-  state_->SetSize(face, choice.emPixels);
+  const FT_Face face = sized.face;
+  state_->SetSize(face, sized.emPixels);
   Glyph glyph;
   if (FT_Load_Char(face, codePoint, FT_LOAD_RENDER) == 0) {
     const FT_GlyphSlot slot = face->glyph;
@@ -280,7 +302,7 @@ const Glyph& FontFaces::GlyphOf(const TFont& font, char32_t codePoint) {
       glyph.coverage.insert(glyph.coverage.end(), line, line + bitmap.width);
     }
   }
-  return state_->glyphs.emplace(key, std::move(glyph)).first->second;
+  return sized.glyphs->emplace(codePoint, std::move(glyph)).first->second;
 }
 
 std::string FontFaces::FileOf(const TFont& font) {

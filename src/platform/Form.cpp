@@ -99,7 +99,8 @@ void TForm::Update() {
   TakeFrame();
   const std::vector<Rect> areas = std::move(dirty_);
   dirty_.clear();
-  for (const Rect& area : areas) Paint(area);
+  const std::vector<TControl*> controls = Controls();
+  for (const Rect& area : areas) Paint(area, controls);
   application_.GetBackend().Present(window_, frame_, areas);
 }
 
@@ -116,9 +117,8 @@ void TForm::TakeFrame() {
   Invalidate();
 }
 
-void TForm::Paint(const Rect& area) {
+void TForm::Paint(const Rect& area, const std::vector<TControl*>& controls) {
   frame_.Fill(area, color_);
-  const std::vector<TControl*> controls = Controls();
   for (const bool windowed : {false, true}) {
     for (TControl* control : controls) {
       if (control->IsWindowed() != windowed || !control->Visible()) continue;

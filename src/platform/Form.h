@@ -111,7 +111,7 @@ class TForm : public TComponent {
   void MoveFocus(bool forward);
   TControl* ControlAt(Point position) const;
   void TakeFrame();
-  void Paint(const Rect& area);
+  void Paint(const Rect& area, const std::vector<TControl*>& controls);
   void AlignControls();
 
   TApplication& application_;

@@ -194,7 +194,8 @@ TEST_F(TrainerTest, HintsOffShowNothingOfTheHandUntilTheDrawHintsOnShowTheBestHo
 
 // What the trainer's window shows after each step is what a repaint of the whole window shows,
 // while it repaints only what a step changes: a deal leaves the headings and the session's
-// figures alone, and a draw after hints showed the deal's holds leaves the rows alone.
+// figures alone, and a draw after hints showed the deal's holds leaves the rows alone and
+// repaints the figures without the heading above them.
 TEST_F(TrainerTest, EachStepShowsWhatAWholeRepaintShowsYetRepaintsOnlyWhatItChanged) {
   TTrainerForm& trainer = OpenTrainer();
   const auto shown = [&] { return backend.Windows().at(trainer.Window()).screen; };
@@ -229,6 +230,7 @@ TEST_F(TrainerTest, EachStepShowsWhatAWholeRepaintShowsYetRepaintsOnlyWhatItChan
   backend.ClearRecords();
   Press(Key::Return);
   expectUntouched(rows, "a row");
+  expectUntouched(On<TLabel>(trainer, "SessionHeading").BoundsRect(), "the session's heading");
   expectAsWhole("drawn, hints on");
   ClickInTrainer("Hints");
   Press(Key::Return);

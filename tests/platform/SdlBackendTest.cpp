@@ -267,6 +267,7 @@ TEST_F(SdlBackendTest, ApplicationTitleIsTheIconNameOfEveryWindowAndLeavesTheCap
   backend_->SetApplicationTitle("http://www.example.org/");
   const WindowId openedLater = Open({300, 120}, "message");
   backend_->SetWindowTitle(opened, "new caption");
+  WaitForServer(opened);
   const struct {
     WindowId window;
     const char* caption;
@@ -279,6 +280,7 @@ TEST_F(SdlBackendTest, ApplicationTitleIsTheIconNameOfEveryWindowAndLeavesTheCap
     EXPECT_EQ(x.TextProperty(window, "_NET_WM_NAME"), c.caption);
   }
   backend_->SetApplicationTitle("Poker \u2660");
+  WaitForServer(opened);
   EXPECT_EQ(x.TextProperty(X11WindowOf(opened), "_NET_WM_ICON_NAME"), "Poker \u2660");
 }
 

@@ -11,6 +11,12 @@ X11WindowId X11WindowOf(WindowId window) {
   return info.info.x11.window;
 }
 
+void WaitForServer(WindowId window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(SDL_GetWindowFromID(window), &info) == SDL_TRUE) XSync(info.info.x11.display, False);
+}
+
 bool SendDeleteWindow(X11WindowId window) {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return false;
