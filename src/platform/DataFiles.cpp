@@ -88,10 +88,12 @@ std::optional<fs::path> DataFiles::Find(std::string_view fileName) const {
 std::optional<fs::path> DataFiles::FindIgnoringCase(const fs::path& folder, std::string_view name) const {
   const Listing* listing = ListingOf(folder);
   if (listing == nullptr) return std::nullopt;
-  const auto [first, last] = std::ranges::equal_range(
-      listing->names, name, [](std::string_view a, std::string_view b) { return NameBefore(a, b); });
-  for (const std::string& candidate : std::ranges::subrange(first, last))
-    if (IsRegularFile(folder / candidate)) return folder / candidate;
+  // Iterators rather than std::ranges::subrange, which clang 14 cannot compile with libstdc++ 12.
+  const auto [first, last] =
+      std::equal_range(listing->names.begin(), listing->names.end(), name,
+                       [](std::string_view a, std::string_view b) { return NameBefore(a, b); });
+  for (auto candidate = first; candidate != last; ++candidate)
+    if (IsRegularFile(folder / *candidate)) return folder / *candidate;
   return std::nullopt;
 }
 
