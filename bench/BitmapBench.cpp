@@ -72,22 +72,33 @@ void BM_LoadAndDrawCard(benchmark::State& state) {
   for (auto _ : state) {
     const TBitmap bitmap = LoadBitmapResource("CdJoker");
     canvas.StretchDraw({0, 0, 139, 194}, bitmap);
-    benchmark::DoNotOptimize(frame.pixels.data());
+    benchmark::DoNotOptimize(frame.Pixels().data());
   }
 }
 BENCHMARK(BM_LoadAndDrawCard)->Unit(benchmark::kMicrosecond);
 
-// The background picture stretched over the window at its starting size, as every full paint does.
-void BM_StretchBackground(benchmark::State& state) {
+// The 8-bit background picture stretched over the window at its starting size, as every full
+// paint does: read in place through its palette, as the game holds it, and from 32-bit pixels.
+const std::vector<std::byte> kBackground = bmp_writer::Write(CardPicture(800, 600, 256), {});
+
+void StretchBackground(benchmark::State& state, const TBitmap& background) {
   Surface frame(813, 607);
-  const TBitmap background(Surface(800, 600, clBlue));
   TCanvas canvas(frame, {0, 0}, frame.Bounds());
   for (auto _ : state) {
     canvas.StretchDraw(frame.Bounds(), background);
-    benchmark::DoNotOptimize(frame.pixels.data());
+    benchmark::DoNotOptimize(frame.Pixels().data());
   }
 }
-BENCHMARK(BM_StretchBackground)->Unit(benchmark::kMicrosecond);
+
+void BM_StretchBackgroundInPlace(benchmark::State& state) {
+  StretchBackground(state, TBitmap(ReadIndexedBmp(kBackground).value()));
+}
+BENCHMARK(BM_StretchBackgroundInPlace)->Unit(benchmark::kMicrosecond);
+
+void BM_StretchBackground32Bit(benchmark::State& state) {
+  StretchBackground(state, TBitmap(DecodeBmp(kBackground).value()));
+}
+BENCHMARK(BM_StretchBackground32Bit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

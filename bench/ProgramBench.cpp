@@ -38,7 +38,7 @@ bool FirstFrameShown(const XDisplay& display, pid_t pid) {
   if (window == 0) return false;
   const Rect client = display.ClientArea(window);
   const Surface probe = display.Grab({client.left + kProbe.left, client.top + kProbe.top, kProbe.width, kProbe.height});
-  return std::ranges::any_of(probe.pixels, [](TColor pixel) { return pixel != clBlack; });
+  return std::ranges::any_of(probe.Pixels(), [](TColor pixel) { return pixel != clBlack; });
 }
 
 std::vector<double> StartUpTimes(const std::string& display) {

@@ -54,7 +54,14 @@ class Backend : public AudioDevice {
   virtual WindowId OpenWindow(const WindowOptions& options) = 0;
   virtual void CloseWindow(WindowId window) = 0;
   virtual void SetWindowTitle(WindowId window, std::string_view title) = 0;
-  // Puts the `areas` of `frame` on the screen; `frame` is the whole client area.
+  // The window's own pixels, for the layer to paint into before it presents them: as large as
+  // the client area, in the layer's format. They stay good until the next event is taken and
+  // keep what was painted until the client size changes, which a Resize event then reports.
+  // Nothing when the window has no such pixels: the layer paints a frame of its own, which
+  // Present copies.
+  virtual std::optional<Surface> WindowPixels(WindowId window) = 0;
+  // Puts the `areas` of `frame` on the screen; `frame` is the whole client area, the
+  // window's own pixels or a frame of the layer's.
   virtual void Present(WindowId window, const Surface& frame, std::span<const Rect> areas) = 0;
   // The name the desktop shows for the running program: every window's icon name (shown
   // while the window is iconified; its caption stays) and the name of its audio stream.

@@ -32,12 +32,11 @@ void TBitBtn::PaintFace(TCanvas& canvas, const Rect& face) {
 
 void TBitBtn::DrawGlyph(TCanvas& canvas, Point topLeft) const {
   const Size image = ImageSize();
-  const Surface& pixels = glyph_.Pixels();
   const int sourceLeft = Enabled() ? 0 : image.width;
-  const TColor transparent = pixels.At(sourceLeft, image.height - 1);
+  const TColor transparent = glyph_.At(sourceLeft, image.height - 1);
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
-      const TColor color = pixels.At(sourceLeft + x, y);
+      const TColor color = glyph_.At(sourceLeft + x, y);
       if (color != transparent) canvas.SetPixel(topLeft.x + x, topLeft.y + y, color);
     }
   }

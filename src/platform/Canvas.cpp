@@ -46,13 +46,13 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   const Point to{x + origin_.x, y + origin_.y};
   const Rect target = Rect{to.x, to.y, bitmap.Width(), bitmap.Height()}.Intersect(clip_);
-  surface_.CopyFrom(bitmap.Pixels(), target.Offset(-to.x, -to.y), {target.left, target.top});
+  for (int row = target.top; row < target.Bottom(); ++row)
+    bitmap.ReadRow(row - to.y, target.left - to.x, target.width, &surface_.At(target.left, row));
 }
 
 void TCanvas::StretchDraw(const Rect& area, const TBitmap& bitmap) {
   if (bitmap.Empty() || area.Empty()) return;
-  const Surface& source = bitmap.Pixels();
-  if (area.width == source.width && area.height == source.height) {
+  if (area.width == bitmap.Width() && area.height == bitmap.Height()) {
     Draw(area.left, area.top, bitmap);  // 1:1, as the cards are: row copies
     return;
   }
@@ -63,18 +63,17 @@ void TCanvas::StretchDraw(const Rect& area, const TBitmap& bitmap) {
   std::vector<int> columns(static_cast<std::size_t>(visible.width));
   for (int x = visible.left; x < visible.Right(); ++x) {
     columns[static_cast<std::size_t>(x - visible.left)] =
-        static_cast<int>(std::int64_t{x - target.left} * source.width / target.width);
+        static_cast<int>(std::int64_t{x - target.left} * bitmap.Width() / target.width);
   }
   int previousRow = -1;
   for (int y = visible.top; y < visible.Bottom(); ++y) {
-    const auto sy = static_cast<int>(std::int64_t{y - target.top} * source.height / target.height);
+    const auto sy = static_cast<int>(std::int64_t{y - target.top} * bitmap.Height() / target.height);
     TColor* row = &surface_.At(visible.left, y);
     if (sy == previousRow) {
       // An enlarged picture repeats source rows: copy the row just drawn.
       std::copy_n(row - surface_.width, visible.width, row);
     } else {
-      const TColor* sourceRow = &source.At(0, sy);
-      for (std::size_t i = 0; i < columns.size(); ++i) row[i] = sourceRow[columns[i]];
+      bitmap.ReadRow(sy, columns, row);
     }
     previousRow = sy;
   }

@@ -1,7 +1,10 @@
 #include "platform/FontFaces.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
@@ -87,6 +90,42 @@ std::optional<FontFile> MatchFontFile(const std::string& family, bool bold) {
   FcPatternDestroy(match);
   return file;
 }
+
+// FreeType maps a font file whole and reads it in place, which leaves much of the file
+// resident; through this stream it reads into memory only the tables it keeps and the glyphs
+// it draws.
+namespace file_stream {
+
+unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+  if (count == 0) return offset <= stream->size ? 0 : 1;  // a seek: non-zero is an error
+  const auto fd = static_cast<int>(stream->descriptor.value);
+  const ssize_t read = pread(fd, buffer, count, static_cast<off_t>(offset));
+  return read < 0 ? 0 : static_cast<unsigned long>(read);
+}
+
+void Close(FT_Stream stream) {
+  close(static_cast<int>(stream->descriptor.value));
+  delete stream;
+}
+
+// A stream over the file, which FreeType closes with the face (or when it cannot open one).
+FT_Stream Open(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat file {};
+  if (fstat(fd, &file) != 0 || file.st_size <= 0) {
+    close(fd);
+    return nullptr;
+  }
+  auto* stream = new FT_StreamRec{};
+  stream->size = static_cast<unsigned long>(file.st_size);
+  stream->descriptor.value = fd;
+  stream->read = Read;
+  stream->close = Close;
+  return stream;
+}
+
+}  // namespace file_stream
 
 // Whether an opened face is the one asked for: a known path may hold another face.
 bool HoldsFace(const FT_Face face, const FaceChoice& choice) {
@@ -191,8 +230,14 @@ FT_Face FontFaces::State::OpenMatchingFile(const FaceChoice& choice) {
 
 FT_Face FontFaces::State::OpenFile(const FontFile& file) {
   if (const auto open = facesByFile.find(file); open != facesByFile.end()) return open->second.get();
+  if (!library) return nullptr;
+  FT_Stream stream = file_stream::Open(file.path);
+  if (stream == nullptr) return nullptr;
+  FT_Open_Args arguments{};
+  arguments.flags = FT_OPEN_STREAM;
+  arguments.stream = stream;
   FT_Face face = nullptr;
-  if (!library || FT_New_Face(library.get(), file.path.c_str(), file.index, &face) != 0) return nullptr;
+  if (FT_Open_Face(library.get(), &arguments, file.index, &face) != 0) return nullptr;
   facesByFile.emplace(file, FacePtr(face));
   return face;
 }

@@ -20,8 +20,7 @@ unsigned ButtonBit(MouseButton button) { return 1U << static_cast<unsigned>(butt
 
 }  // namespace
 
-TForm::TForm(TApplication& application)
-    : application_(application), frame_(Surface::Unfilled(clientSize_.width, clientSize_.height)) {
+TForm::TForm(TApplication& application) : application_(application) {
   scrollBars_.Layout(clientSize_, {});
 }
 
@@ -41,8 +40,6 @@ void TForm::SetColor(TColor color) {
 
 void TForm::SetClientSize(Size size) {
   clientSize_ = size;
-  // Left unfilled: the whole client area is painted before the frame is presented.
-  frame_ = Surface::Unfilled(size.width, size.height);
   scrollBars_.Layout(clientSize_, ControlsExtent());
   AlignControls();
   Invalidate();
@@ -99,11 +96,25 @@ void TForm::Update() {
   if (window_ == 0) return;
   UpdateScrollBars();
   if (dirty_.empty()) return;
+  TakeFrame();
   const std::vector<Rect> areas = std::move(dirty_);
   dirty_.clear();
   const std::vector<TControl*> controls = Controls();
   for (const Rect& area : areas) Paint(area, controls);
   application_.GetBackend().Present(window_, frame_, areas);
+}
+
+// The window's own pixels when the back end lends them, taken anew each time: a resize may
+// replace them. Otherwise a framebuffer of the form's own, kept while the client size stays.
+void TForm::TakeFrame() {
+  if (auto lent = application_.GetBackend().WindowPixels(window_)) {
+    frame_ = std::move(*lent);
+    return;
+  }
+  if (!frame_.IsView() && frame_.width == clientSize_.width && frame_.height == clientSize_.height) return;
+  // Left unfilled, as it is painted whole before it is presented.
+  frame_ = Surface::Unfilled(clientSize_.width, clientSize_.height);
+  Invalidate();
 }
 
 void TForm::Paint(const Rect& area, const std::vector<TControl*>& controls) {
@@ -343,8 +354,12 @@ void TForm::MoveFocus(bool forward) {
   SetActiveControl(stops[static_cast<std::size_t>(next)]);
 }
 
+// The window's pixels may be new even when the size comes back to the form's: paint them whole.
 void TForm::HandleResize(Size size) {
-  if (size == clientSize_) return;
+  if (size == clientSize_) {
+    Invalidate();
+    return;
+  }
   SetClientSize(size);
 }
 

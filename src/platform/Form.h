@@ -17,12 +17,14 @@ class TApplication;
 class TControl;
 class TWinControl;
 
-// A top-level window: it owns its controls and a framebuffer the size of its client area.
+// A top-level window: it owns its controls and paints them into its window's pixels.
 //
 // Painting: controls mark rectangles dirty; Update paints every dirty area at once (the form
 // colour, then the graphic controls in creation order, then the windowed controls above them,
-// each clipped to its bounds) and presents those areas. The application's loop calls Update
-// when it is idle; a control may call it to be on the screen at once.
+// each clipped to its bounds) and presents those areas. It paints straight into the pixels the
+// back end lends, or else into a framebuffer of its own the size of the client area. The
+// application's loop calls Update when it is idle; a control may call it to be on the screen
+// at once.
 //
 // Input: the mouse as the table above TControl::HandleMouse says (Control.h). Keys go to the
 // focused control, then to the control whose accelerator they are, then Enter to the default
@@ -82,6 +84,7 @@ class TForm : public TComponent {
   // Handles one event addressed to this form's window.
   void HandleEvent(const Event& event);
 
+  // What the last Update painted into: the window's pixels or the form's own framebuffer.
   const Surface& Frame() const { return frame_; }
 
   // Sees every key before the focused control does (the form's key preview); returns true
@@ -107,6 +110,7 @@ class TForm : public TComponent {
   bool PressAccelerator(char letter);
   void MoveFocus(bool forward);
   TControl* ControlAt(Point position) const;
+  void TakeFrame();
   void Paint(const Rect& area, const std::vector<TControl*>& controls);
   void AlignControls();
 

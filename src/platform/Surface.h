@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -28,30 +29,52 @@ struct UnsetAllocator : std::allocator<T> {
   }
 };
 
-// A plain 32-bit pixel surface (0x00RRGGBB), row after row without padding.
-struct Surface {
+// A plain 32-bit pixel surface (0x00RRGGBB), row after row without padding. It holds its own
+// pixels, or is a view of pixels held elsewhere (a window's), which must outlive it; a copy
+// always holds its own.
+class Surface {
+ public:
   int width = 0;
   int height = 0;
-  std::vector<TColor, UnsetAllocator<TColor>> pixels;
 
   Surface() = default;
   Surface(int w, int h, TColor fill = clBlack);
   // A surface whose pixels are left unset, for one that is painted whole before it is read.
   static Surface Unfilled(int w, int h);
+  // A view of `w` x `h` pixels held by someone else.
+  static Surface Over(TColor* pixels, int w, int h);
+
+  Surface(const Surface& other);
+  Surface& operator=(const Surface& other);
+  Surface(Surface&& other) noexcept;
+  Surface& operator=(Surface&& other) noexcept;
+  ~Surface() = default;
 
   Rect Bounds() const { return {0, 0, width, height}; }
   bool Empty() const { return width <= 0 || height <= 0; }
+  // Whether the pixels are held elsewhere.
+  bool IsView() const { return owned_.empty() && pixels_ != nullptr; }
 
-  TColor& At(int x, int y) { return pixels[Index(x, y)]; }
-  const TColor& At(int x, int y) const { return pixels[Index(x, y)]; }
+  std::span<TColor> Pixels() { return {pixels_, Count()}; }
+  std::span<const TColor> Pixels() const { return {pixels_, Count()}; }
+  TColor& At(int x, int y) { return pixels_[Index(x, y)]; }
+  const TColor& At(int x, int y) const { return pixels_[Index(x, y)]; }
 
   // Fills the part of `area` that lies on the surface.
   void Fill(const Rect& area, TColor color);
   // Copies the `from` rectangle of `source` so that its top-left lands on `to`, clipped to both.
   void CopyFrom(const Surface& source, const Rect& from, Point to);
 
+  // Same size and same pixels.
+  friend bool operator==(const Surface& a, const Surface& b);
+
  private:
+  Surface(int w, int h, std::vector<TColor, UnsetAllocator<TColor>> pixels);
+  std::size_t Count() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
   std::size_t Index(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
   }
+
+  std::vector<TColor, UnsetAllocator<TColor>> owned_;
+  TColor* pixels_ = nullptr;
 };

@@ -58,7 +58,7 @@ TEST_F(CardDeckTest, UnstretchedPictureHasRoundedCornersOnAnyBackground) {
     card.SetBounds({10, 20, c.control.width, c.control.height});
     card.SetValue(c.code);
     const TBitmap bitmap = LoadBitmapResource(CardResourceName(c.code));
-    const Surface& picture = bitmap.Pixels();
+    const Surface picture = bitmap.ToSurface();
     int rounded = 0;
     for (int y = 0; y < c.control.height; ++y) {
       for (int x = 0; x < c.control.width; ++x) {
@@ -79,8 +79,8 @@ TEST_F(CardDeckTest, StretchedPictureFillsTheControlAndKeepsItsCorners) {
   card.SetBounds({10, 20, 139, 194});
   card.SetValue(kSmallBack);
   const TBitmap picture = LoadBitmapResource(CardResourceName(kSmallBack));
-  EXPECT_EQ(At(0, 0), picture.Pixels().At(0, 0)) << "corners untouched";
-  EXPECT_EQ(At(138, 193), picture.Pixels().At(70, 95));
+  EXPECT_EQ(At(0, 0), picture.At(0, 0)) << "corners untouched";
+  EXPECT_EQ(At(138, 193), picture.At(70, 95));
 }
 
 // A stretched card given pictures that are decoded and scaled once shows exactly what one that

@@ -198,7 +198,7 @@ TEST_F(TrainerTest, HintsOffShowNothingOfTheHandUntilTheDrawHintsOnShowTheBestHo
 // repaints the figures without the heading above them.
 TEST_F(TrainerTest, EachStepShowsWhatAWholeRepaintShowsYetRepaintsOnlyWhatItChanged) {
   TTrainerForm& trainer = OpenTrainer();
-  const auto shown = [&] { return backend.Windows().at(trainer.Window()).screen.pixels; };
+  const auto shown = [&] { return backend.Windows().at(trainer.Window()).screen; };
   const auto expectAsWhole = [&](const char* step) {
     const auto painted = shown();
     trainer.Invalidate();
@@ -350,7 +350,7 @@ class FrameLog : public HeadlessBackend {
     HeadlessBackend::Present(window, frame, areas);
     if (window != watched) return;
     std::uint64_t hash = 14695981039346656037u;  // FNV-1a
-    for (const TColor pixel : frame.pixels) hash = (hash ^ pixel) * 1099511628211u;
+    for (const TColor pixel : frame.Pixels()) hash = (hash ^ pixel) * 1099511628211u;
     entries.push_back({Now(), {areas.begin(), areas.end()}, hash});
   }
 };

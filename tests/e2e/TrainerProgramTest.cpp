@@ -29,7 +29,7 @@ std::optional<cdCardDeck> CardShown(const Surface& screen, int position) {
     bool same = true;
     for (int y = area.top; y < area.Bottom() && same; y += 3)
       for (int x = area.left; x < area.Right() && same; x += 3)
-        same = screen.At(x, y) == picture.Pixels().At(x - bounds.left, y - bounds.top);
+        same = screen.At(x, y) == picture.At(x - bounds.left, y - bounds.top);
     if (same) return static_cast<cdCardDeck>(code);
   }
   return std::nullopt;

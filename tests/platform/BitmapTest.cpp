@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Bitmap.h"
 #include "platform/BmpDecoder.h"
 #include "support/BmpWriter.h"
 
@@ -37,10 +38,19 @@ struct DecodeCase {
 
 class BmpDecodeTest : public testing::TestWithParam<DecodeCase> {};
 
+// Both readers: the decoder, and the in-place reader of uncompressed 8-bit pictures with the
+// 40-byte header, which reads nothing else.
 TEST_P(BmpDecodeTest, ReproducesEveryPixel) {
   const DecodeCase& c = GetParam();
   const Surface picture = Pattern(c.width, c.height);
-  const std::optional<Surface> decoded = DecodeBmp(bmp_writer::Write(picture, c.format));
+  const std::vector<std::byte> bytes = bmp_writer::Write(picture, c.format);
+  const std::optional<IndexedPixels> inPlace = ReadIndexedBmp(bytes);
+  ASSERT_EQ(inPlace.has_value(), c.format.header == HeaderForm::Info40 && c.format.bitsPerPixel == 8);
+  if (inPlace) {
+    EXPECT_EQ(TBitmap(*inPlace).ToSurface(), picture);
+  }
+
+  const std::optional<Surface> decoded = DecodeBmp(bytes);
   ASSERT_TRUE(decoded.has_value());
   ASSERT_EQ(decoded->width, c.width);
   ASSERT_EQ(decoded->height, c.height);
@@ -48,7 +58,7 @@ TEST_P(BmpDecodeTest, ReproducesEveryPixel) {
   EXPECT_EQ(decoded->At(c.width - 1, 0), clYellow);
   EXPECT_EQ(decoded->At(0, c.height - 1), clBlue);
   EXPECT_EQ(decoded->At(c.width - 1, c.height - 1), clWhite);
-  EXPECT_EQ(decoded->pixels, picture.pixels);
+  EXPECT_EQ(*decoded, picture);
 }
 
 // Odd widths leave padding at the end of every row in each depth.
@@ -79,19 +89,24 @@ void Put32(std::vector<std::byte>& bytes, std::size_t offset, std::uint32_t valu
 
 std::vector<std::byte> SmallPicture() { return bmp_writer::Write(Pattern(5, 3), {}); }
 
+// Whether either reader takes the bytes for a picture.
+bool EitherReads(std::span<const std::byte> bytes) {
+  return DecodeBmp(bytes).has_value() || ReadIndexedBmp(bytes).has_value();
+}
+
 TEST(BmpDecodeRejects, BytesThatAreNoPicture) {
-  EXPECT_FALSE(DecodeBmp({}));
-  EXPECT_FALSE(DecodeBmp(Bytes("BM")));
-  EXPECT_FALSE(DecodeBmp(Bytes("GIF89a, a picture of another kind entirely........")));
+  EXPECT_FALSE(EitherReads({}));
+  EXPECT_FALSE(EitherReads(Bytes("BM")));
+  EXPECT_FALSE(EitherReads(Bytes("GIF89a, a picture of another kind entirely........")));
   std::vector<std::byte> wrongMagic = SmallPicture();
   wrongMagic[0] = std::byte{'X'};
-  EXPECT_FALSE(DecodeBmp(wrongMagic));
+  EXPECT_FALSE(EitherReads(wrongMagic));
 }
 
 TEST(BmpDecodeRejects, EveryTruncation) {
   const std::vector<std::byte> whole = SmallPicture();
   for (std::size_t size = 0; size < whole.size(); ++size) {
-    EXPECT_FALSE(DecodeBmp(std::span(whole).first(size))) << "first " << size << " bytes";
+    EXPECT_FALSE(EitherReads(std::span(whole).first(size))) << "first " << size << " bytes";
   }
 }
 
@@ -101,12 +116,12 @@ TEST(BmpDecodeRejects, HeadersThatLie) {
     Put32(bytes, offset, value);
     return bytes;
   };
-  EXPECT_FALSE(DecodeBmp(withField(18, 30000))) << "wider than the bytes hold";
-  EXPECT_FALSE(DecodeBmp(withField(22, 0x7FFFFFFF))) << "huge height";
-  EXPECT_FALSE(DecodeBmp(withField(22, 0x80000000))) << "most negative height";
-  EXPECT_FALSE(DecodeBmp(withField(18, 0))) << "no width";
-  EXPECT_FALSE(DecodeBmp(withField(18, static_cast<std::uint32_t>(-5)))) << "negative width";
-  EXPECT_FALSE(DecodeBmp(withField(46, 2))) << "pixels beyond a palette of two colours";
+  EXPECT_FALSE(EitherReads(withField(18, 30000))) << "wider than the bytes hold";
+  EXPECT_FALSE(EitherReads(withField(22, 0x7FFFFFFF))) << "huge height";
+  EXPECT_FALSE(EitherReads(withField(22, 0x80000000))) << "most negative height";
+  EXPECT_FALSE(EitherReads(withField(18, 0))) << "no width";
+  EXPECT_FALSE(EitherReads(withField(18, static_cast<std::uint32_t>(-5)))) << "negative width";
+  EXPECT_FALSE(EitherReads(withField(46, 2))) << "pixels beyond a palette of two colours";
 }
 
 // Whatever a damaged file holds, decoding returns normally; what it returns is not checked.
@@ -122,6 +137,27 @@ TEST(BmpDecodeRejects, SurvivesRandomDamage) {
       EXPECT_FALSE(decoded->Empty());
     }
   }
+}
+
+// The in-place reader never takes a damaged file that the decoder would refuse or read in
+// other colours.
+TEST(BmpReadInPlace, AgreesWithTheDecoderOnDamagedFiles) {
+  const std::vector<std::byte> whole = bmp_writer::Write(Pattern(9, 7), {});
+  std::mt19937 random(54321);
+  std::uniform_int_distribution<std::size_t> position(0, whole.size() - 1);
+  std::uniform_int_distribution<int> value(0, 255);
+  int readInPlace = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<std::byte> damaged = whole;
+    for (int i = 0; i < 1 + round % 4; ++i) damaged[position(random)] = static_cast<std::byte>(value(random));
+    const std::optional<IndexedPixels> inPlace = ReadIndexedBmp(damaged);
+    if (!inPlace) continue;
+    ++readInPlace;
+    const std::optional<Surface> decoded = DecodeBmp(damaged);
+    ASSERT_TRUE(decoded.has_value()) << "round " << round;
+    ASSERT_EQ(TBitmap(*inPlace).ToSurface(), *decoded) << "round " << round;
+  }
+  EXPECT_GT(readInPlace, 0) << "the damage left no picture to compare";
 }
 
 }  // namespace

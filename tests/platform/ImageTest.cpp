@@ -40,15 +40,15 @@ class ImageTest : public HeadlessFormTest<> {
 TEST_F(ImageTest, UnstretchedDrawsThePictureAtItsOwnSizeAtTheTopLeft) {
   AddImage({5, 6, 10, 8}, Checker(), false);
   Surface expected = Background();
-  expected.CopyFrom(Checker().Pixels(), {0, 0, 2, 2}, {5, 6});
-  EXPECT_EQ(Screen().pixels, expected.pixels);
+  expected.CopyFrom(Checker().ToSurface(), {0, 0, 2, 2}, {5, 6});
+  EXPECT_EQ(Screen(), expected);
 }
 
 TEST_F(ImageTest, UnstretchedPictureLargerThanTheImageIsCutAtItsBounds) {
   AddImage({5, 6, 4, 3}, Solid(20, 20, clYellow), false);
   Surface expected = Background();
   expected.Fill({5, 6, 4, 3}, clYellow);
-  EXPECT_EQ(Screen().pixels, expected.pixels);
+  EXPECT_EQ(Screen(), expected);
 }
 
 TEST_F(ImageTest, StretchedScalesThePictureOverItsBounds) {
@@ -58,7 +58,7 @@ TEST_F(ImageTest, StretchedScalesThePictureOverItsBounds) {
   expected.Fill({8, 6, 3, 2}, kGreen);
   expected.Fill({5, 8, 3, 2}, clBlue);
   expected.Fill({8, 8, 3, 2}, clWhite);
-  EXPECT_EQ(Screen().pixels, expected.pixels);
+  EXPECT_EQ(Screen(), expected);
 }
 
 TEST_F(ImageTest, NewPictureOrStretchRepaints) {
@@ -75,7 +75,7 @@ TEST_F(ImageTest, WithoutPictureItPaintsNothingAndStillTakesClicks) {
   TImage& image = AddImage({5, 6, 10, 8}, TBitmap(), false);
   int clicks = 0;
   image.onClick = [&clicks](TComponent&) { ++clicks; };
-  EXPECT_EQ(Screen().pixels, Background().pixels);
+  EXPECT_EQ(Screen(), Background());
   backend.Click({7, 9});
   application.ProcessFor(Milliseconds{10});
   EXPECT_EQ(clicks, 1);

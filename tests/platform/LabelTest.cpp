@@ -41,7 +41,7 @@ class LabelTest : public HeadlessFormTest<> {
     const Surface shown = form.Frame();
     form.Invalidate();
     form.Update();
-    EXPECT_EQ(shown.pixels, form.Frame().pixels);
+    EXPECT_EQ(shown, form.Frame());
   }
 
   bool HasColor(const Rect& area, TColor color) const {

@@ -47,10 +47,10 @@ TEST(LoadBitmapResource, DecodesThePictureOfThatName) {
   const TBitmap bitmap = LoadBitmapResource("checker");
   ASSERT_EQ(bitmap.Width(), 2);
   ASSERT_EQ(bitmap.Height(), 2);
-  EXPECT_EQ(bitmap.Pixels().At(0, 0), clRed);
-  EXPECT_EQ(bitmap.Pixels().At(1, 0), RGB(0, 255, 0));
-  EXPECT_EQ(bitmap.Pixels().At(0, 1), clBlue);
-  EXPECT_EQ(bitmap.Pixels().At(1, 1), clWhite);
+  EXPECT_EQ(bitmap.At(0, 0), clRed);
+  EXPECT_EQ(bitmap.At(1, 0), RGB(0, 255, 0));
+  EXPECT_EQ(bitmap.At(0, 1), clBlue);
+  EXPECT_EQ(bitmap.At(1, 1), clWhite);
 }
 
 TEST(LoadBitmapResource, IsEmptyForAnUnknownNameOrNoPicture) {

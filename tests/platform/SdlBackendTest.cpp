@@ -47,7 +47,7 @@ Surface GrabScreen() {
   ppm >> magic >> width >> height >> maximum;
   ppm.get();
   Surface screen(width, height);
-  for (TColor& pixel : screen.pixels) {
+  for (TColor& pixel : screen.Pixels()) {
     unsigned char rgb[3] = {};
     ppm.read(reinterpret_cast<char*>(rgb), 3);
     pixel = RGB(rgb[0], rgb[1], rgb[2]);

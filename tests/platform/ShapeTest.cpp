@@ -35,7 +35,7 @@ TEST_P(ShapeTest, PaintsOutlineAndFillWithinItsBounds) {
   Surface expected(kClientSize.width, kClientSize.height, kFormColor);
   expected.Fill(kBounds, c.outline);
   expected.Fill(kInside, c.inside);
-  EXPECT_EQ(Screen().pixels, expected.pixels);
+  EXPECT_EQ(Screen(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

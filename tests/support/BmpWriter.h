@@ -41,7 +41,7 @@ class ByteWriter {
 
 inline std::vector<TColor> PaletteOf(const Surface& picture, int bitsPerPixel) {
   std::vector<TColor> palette;
-  for (TColor c : picture.pixels) {
+  for (TColor c : picture.Pixels()) {
     if (std::ranges::find(palette, c) == palette.end()) palette.push_back(c);
   }
   if (palette.size() > (std::size_t{1} << bitsPerPixel)) throw std::invalid_argument("too many colours");

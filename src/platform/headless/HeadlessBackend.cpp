@@ -45,6 +45,12 @@ void HeadlessBackend::Resize(Size client, WindowId window) {
   Inject(event);
 }
 
+void HeadlessBackend::Resize(Window& window, Size client) {
+  window.screen = Surface(client.width, client.height);
+  window.bounds.width = client.width;
+  window.bounds.height = client.height;
+}
+
 void HeadlessBackend::RequestClose(WindowId window) {
   Inject(MakeEvent(Event::Kind::CloseRequest, window));
 }
@@ -92,14 +98,19 @@ void HeadlessBackend::SetWindowTitle(WindowId window, std::string_view title) {
   windows_.at(window).title = title;
 }
 
+std::optional<Surface> HeadlessBackend::WindowPixels(WindowId window) {
+  if (!lendWindowPixels_) return std::nullopt;
+  Surface& screen = windows_.at(window).screen;
+  return Surface::Over(screen.Pixels().data(), screen.width, screen.height);
+}
+
 void HeadlessBackend::Present(WindowId window, const Surface& frame, std::span<const Rect> areas) {
   Window& target = windows_.at(window);
-  if (target.screen.width != frame.width || target.screen.height != frame.height) {
-    target.screen = Surface(frame.width, frame.height);
-    target.bounds.width = frame.width;
-    target.bounds.height = frame.height;
+  if (frame.Pixels().data() != target.screen.Pixels().data()) {
+    if (target.screen.width != frame.width || target.screen.height != frame.height)
+      Resize(target, {frame.width, frame.height});
+    for (const Rect& area : areas) target.screen.CopyFrom(frame, area, {area.left, area.top});
   }
-  for (const Rect& area : areas) target.screen.CopyFrom(frame, area, {area.left, area.top});
   frames_.push_back({window, now_, {areas.begin(), areas.end()},
                      recordFramePixels_ ? frame : Surface()});
 }
@@ -117,6 +128,10 @@ std::optional<Event> HeadlessBackend::WaitEvent(std::optional<Milliseconds> time
   queue_.pop_front();
   event.window = Addressee(event);
   event.time = now_;
+  // A window's size changes before its resize is heard of, and lent pixels with it.
+  if (const auto window = windows_.find(event.window);
+      lendWindowPixels_ && event.kind == Event::Kind::Resize && window != windows_.end())
+    Resize(window->second, event.size);
   return event;
 }
 

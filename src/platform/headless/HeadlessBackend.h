@@ -57,6 +57,10 @@ class HeadlessBackend : public Backend {
   void SetShellWorks(bool works) { shellWorks_ = works; }
   // Keep a copy of the whole client area with every presented frame.
   void RecordFramePixels(bool record) { recordFramePixels_ = record; }
+  // Whether forms paint straight into each window's screen (the default, as on a real
+  // display), or into frames of their own that Present copies. A lent screen is made anew,
+  // black, when the window's resize is taken.
+  void LendWindowPixels(bool lend) { lendWindowPixels_ = lend; }
 
   // --- What the test reads ---------------------------------------------------------------
   const std::map<WindowId, Window>& Windows() const { return windows_; }
@@ -73,6 +77,7 @@ class HeadlessBackend : public Backend {
   WindowId OpenWindow(const WindowOptions& options) override;
   void CloseWindow(WindowId window) override;
   void SetWindowTitle(WindowId window, std::string_view title) override;
+  std::optional<Surface> WindowPixels(WindowId window) override;
   void Present(WindowId window, const Surface& frame, std::span<const Rect> areas) override;
   void SetApplicationTitle(std::string_view title) override;
   std::optional<Event> WaitEvent(std::optional<Milliseconds> timeout) override;
@@ -88,6 +93,8 @@ class HeadlessBackend : public Backend {
 
  private:
   Point PlaceWindow(const WindowOptions& options) const;
+  // Gives the window a new, black screen of that client size.
+  static void Resize(Window& window, Size client);
   // A quit, or a close of the first window still open, is queued.
   bool EndRequested() const;
   // The window an injected event goes to: window 0 means the window opened last still open.
@@ -101,6 +108,7 @@ class HeadlessBackend : public Backend {
   std::deque<Event> queue_;
   std::vector<Frame> frames_;
   bool recordFramePixels_ = false;
+  bool lendWindowPixels_ = true;
   std::vector<PlayedSound> sounds_;
   bool audioAvailable_ = true;
   int audioOpenAttempts_ = 0;

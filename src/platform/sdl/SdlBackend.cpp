@@ -157,6 +157,11 @@ void SdlBackend::SetWindowTitle(WindowId window, std::string_view title) {
   if (SdlWindow* open = Find(window)) open->SetTitle(title);
 }
 
+std::optional<Surface> SdlBackend::WindowPixels(WindowId window) {
+  SdlWindow* open = Find(window);
+  return open != nullptr ? open->Pixels() : std::nullopt;
+}
+
 void SdlBackend::Present(WindowId window, const Surface& frame, std::span<const Rect> areas) {
   if (SdlWindow* open = Find(window)) open->Present(frame, areas);
 }

@@ -22,6 +22,7 @@ class SdlBackend final : public Backend {
   const std::string& WindowError() const { return windowError_; }
   void CloseWindow(WindowId window) override;
   void SetWindowTitle(WindowId window, std::string_view title) override;
+  std::optional<Surface> WindowPixels(WindowId window) override;
   void Present(WindowId window, const Surface& frame, std::span<const Rect> areas) override;
   void SetApplicationTitle(std::string_view title) override;
 

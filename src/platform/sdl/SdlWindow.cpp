@@ -51,7 +51,7 @@ Point PositionBeside(SDL_Window* neighbour, Size client) {
 // converting from the layer's XRGB8888 to whatever the surface uses.
 void CopyArea(const Surface& frame, const Rect& area, SDL_Surface& target) {
   const auto frameWidth = static_cast<std::size_t>(frame.width);
-  const TColor* source = frame.pixels.data() + static_cast<std::size_t>(area.top) * frameWidth +
+  const TColor* source = frame.Pixels().data() + static_cast<std::size_t>(area.top) * frameWidth +
                          static_cast<std::size_t>(area.left);
   auto* destination = static_cast<std::uint8_t*>(target.pixels) +
                       static_cast<std::ptrdiff_t>(area.top) * target.pitch +
@@ -114,19 +114,29 @@ void SdlWindow::SetTitle(std::string_view title) {
 
 void SdlWindow::SetIconName(std::string_view name) { SetX11IconName(window_.get(), name); }
 
+// SDL recreates the window surface after a resize (and queues the size change); asking each
+// time picks up the new one.
+std::optional<Surface> SdlWindow::Pixels() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (surface == nullptr || SDL_MUSTLOCK(surface) || surface->format->format != SDL_PIXELFORMAT_XRGB8888 ||
+      surface->pitch != surface->w * static_cast<int>(sizeof(TColor)))
+    return std::nullopt;
+  return Surface::Over(static_cast<TColor*>(surface->pixels), surface->w, surface->h);
+}
+
 void SdlWindow::Present(const Surface& frame, std::span<const Rect> areas) {
-  // SDL recreates the window surface after a resize; asking each time picks up the new one.
   SDL_Surface* target = SDL_GetWindowSurface(window_.get());
   if (target == nullptr || SDL_LockSurface(target) != 0) return;
+  const bool paintedInPlace = frame.Pixels().data() == target->pixels;
   const Rect visible = frame.Bounds().Intersect({0, 0, target->w, target->h});
-  std::vector<SDL_Rect> copied;
+  std::vector<SDL_Rect> shown;
   for (const Rect& area : areas) {
     const Rect part = area.Intersect(visible);
     if (part.Empty()) continue;
-    CopyArea(frame, part, *target);
-    copied.push_back({part.left, part.top, part.width, part.height});
+    if (!paintedInPlace) CopyArea(frame, part, *target);
+    shown.push_back({part.left, part.top, part.width, part.height});
   }
   SDL_UnlockSurface(target);
-  if (!copied.empty())
-    SDL_UpdateWindowSurfaceRects(window_.get(), copied.data(), static_cast<int>(copied.size()));
+  if (!shown.empty())
+    SDL_UpdateWindowSurfaceRects(window_.get(), shown.data(), static_cast<int>(shown.size()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -8,8 +9,9 @@
 
 struct SDL_Window;
 
-// One top-level SDL window presented in software: the layer's frame is copied into the
-// window surface and only the changed rectangles are sent to the display.
+// One top-level SDL window presented in software: the layer paints into SDL's window surface
+// when it has the layer's pixel format (else its frame is copied into it), and only the
+// changed rectangles are sent to the display.
 class SdlWindow {
  public:
   // Nothing when SDL cannot create the window. Placed beside `neighbour` when one is given.
@@ -25,6 +27,8 @@ class SdlWindow {
   // that (or to the size it was opened with, when larger), so the frame and SDL's window
   // surface stay bounded however large it is made. The size the window keeps.
   Size Bounded(Size size);
+  // SDL's window surface, when the layer can paint into it.
+  std::optional<Surface> Pixels();
   void Present(const Surface& frame, std::span<const Rect> areas);
 
  private:
