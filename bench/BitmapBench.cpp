@@ -1,4 +1,5 @@
-// The card control loads and decodes its picture on every paint; these measure that path.
+// The card control loads its picture on every paint; these measure that path, the decoder it
+// replaced for 8-bit pictures, and the full repaint of the background.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -65,7 +66,7 @@ BENCHMARK(BM_DecodeFace8Bit)->Unit(benchmark::kMicrosecond);
 void BM_DecodeSmallBack4BitCoreHeader(benchmark::State& state) { DecodeRepeatedly(state, kSmallBack); }
 BENCHMARK(BM_DecodeSmallBack4BitCoreHeader)->Unit(benchmark::kMicrosecond);
 
-// What one paint of a card costs: look the picture up by name, decode it, draw it.
+// What one paint of a card costs: look the picture up by name, read it in place, draw it.
 void BM_LoadAndDrawCard(benchmark::State& state) {
   Surface frame(813, 607);
   TCanvas canvas(frame, {53, 219}, {53, 219, 139, 194});
