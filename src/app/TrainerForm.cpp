@@ -53,9 +53,14 @@ TTrainerForm::TTrainerForm(TApplication& application, TForm& gameWindow)
 
 TTrainerForm::~TTrainerForm() = default;
 
+// Past a handful of separate areas a form repaints all that they span: a deal's twenty cards,
+// or a draw's two dozen figures, would repaint the whole window, every label on it. So a row
+// repaints as one area, from its first mark to the right edge its value is aligned to, and the
+// session's figures as a column each, without their captions.
 void TTrainerForm::FindControls() {
   for (const auto& component : Components())
     if (auto* label = dynamic_cast<TLabel*>(component.get())) labels_.emplace(label->Name(), label);
+  for (int row = 1; row <= trainer_layout::kRankRows; ++row) FindRow(row);
   namespace figure = trainer_layout::figure;
   for (const std::string_view name : {figure::kHands, figure::kBet, figure::kWon, figure::kActualReturn,
                                       figure::kExpectedReturn, figure::kOptimalReturn, figure::kMistakes,
@@ -65,22 +70,19 @@ void TTrainerForm::FindControls() {
     sessionColumns_[1].push_back(&Label("Hits" + std::to_string(rung + 1)));
     sessionColumns_[2].push_back(&Label("Expected" + std::to_string(rung + 1)));
   }
-  for (int row = 1; row <= trainer_layout::kRankRows; ++row) {
-    RankRow& controls = rows_[static_cast<std::size_t>(row - 1)];
-    for (int position = 1; position <= 5; ++position) {
-      const auto at = static_cast<std::size_t>(position - 1);
-      controls.cards[at] = Find<TCardDeck>(trainer_layout::RowName("Card", row, position));
-      controls.cards[at]->SetPictures(&cardPictures_);
-      controls.marks[at] = Find<TShape>(trainer_layout::RowName("Frame", row, position));
-    }
-    controls.value = &Label(trainer_layout::RowValueName(row));
-    // Past a handful of separate areas a form repaints all that they span: a deal's twenty
-    // cards, or a draw's two dozen figures, would repaint the whole window, every label on it.
-    // A row repaints as one area, from its first mark to the right edge its value is aligned
-    // to; the session's figures as a column each, without their captions.
-    const Rect marks = controls.marks.front()->BoundsRect();
-    controls.area = {marks.left, marks.top, controls.value->BoundsRect().Right() - marks.left, marks.height};
+}
+
+void TTrainerForm::FindRow(int row) {
+  RankRow& controls = rows_[static_cast<std::size_t>(row - 1)];
+  for (int position = 1; position <= 5; ++position) {
+    const auto at = static_cast<std::size_t>(position - 1);
+    controls.cards[at] = Find<TCardDeck>(trainer_layout::RowName("Card", row, position));
+    controls.cards[at]->SetPictures(&cardPictures_);
+    controls.marks[at] = Find<TShape>(trainer_layout::RowName("Frame", row, position));
   }
+  controls.value = &Label(trainer_layout::RowValueName(row));
+  const Rect marks = controls.marks.front()->BoundsRect();
+  controls.area = {marks.left, marks.top, controls.value->BoundsRect().Right() - marks.left, marks.height};
 }
 
 bool TTrainerForm::ForwardGameKey(const Event& key) {
@@ -180,11 +182,7 @@ void TTrainerForm::ShowSession() {
   namespace figure = trainer_layout::figure;
   const TrainerSession& s = session_;
   const bool played = s.Hands() > 0;
-  for (const std::vector<TLabel*>& column : sessionColumns_) {
-    Rect area;
-    for (const TLabel* label : column) area = area.Union(label->BoundsRect());
-    Invalidate(area);
-  }
+  for (const std::vector<TLabel*>& column : sessionColumns_) InvalidateTogether(column);
   SetText(figure::kHands, std::to_string(s.Hands()));
   SetText(figure::kBet, std::to_string(s.CreditsBet()));
   SetText(figure::kWon, std::to_string(s.CreditsWon()));
@@ -226,6 +224,12 @@ void TTrainerForm::PollOptimalReturn() {
 void TTrainerForm::WaitForOptimalReturn() {
   if (optimal_.valid()) optimal_.wait();
   PollOptimalReturn();
+}
+
+void TTrainerForm::InvalidateTogether(const std::vector<TLabel*>& labels) {
+  Rect area;
+  for (const TLabel* label : labels) area = area.Union(label->BoundsRect());
+  Invalidate(area);
 }
 
 void TTrainerForm::SetText(std::string_view label, std::string_view text) { Label(label).SetCaption(text); }

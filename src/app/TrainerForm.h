@@ -55,6 +55,7 @@ class TTrainerForm : public TForm, public GameObserver {
   };
 
   void FindControls();
+  void FindRow(int row);
   bool ForwardGameKey(const Event& key);
   void ShowHolds();
   void ShowRow(int row, const HoldValue& value);
@@ -63,6 +64,8 @@ class TTrainerForm : public TForm, public GameObserver {
   void ShowSession();
   void ShowStatus();
   void PollOptimalReturn();
+  // Marks the area the labels span as one, so that their own areas fold into it.
+  void InvalidateTogether(const std::vector<TLabel*>& labels);
   void SetText(std::string_view label, std::string_view text);
   TLabel& Label(std::string_view name) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -107,6 +108,8 @@ void SubsetCounts::CountFromLarger() {
   const auto& larger = std::get<Size + 1>(bySize_);
   auto& table = std::get<Size>(bySize_);
   using Count = typename std::remove_reference_t<decltype(table)>::value_type::value_type;
+  static_assert((kHandSize - Size) * Choose(kDeckSize - Size, kHandSize - Size) <= std::numeric_limits<Count>::max(),
+                "the sums, before they are divided, fit the table's counts");
   table.resize(static_cast<std::size_t>(Choose(kDeckSize, Size)));
   std::array<int, static_cast<std::size_t>(Size) + 1> set{};
   for (std::size_t k = 0; k < set.size(); ++k) set[k] = static_cast<int>(k);
