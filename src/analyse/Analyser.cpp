@@ -1,7 +1,10 @@
 #include "analyse/Analyser.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <string>
 #include <thread>
 
 #include "analyse/CommandLine.h"
@@ -26,6 +29,7 @@ GameRun RunGame(const PayChoice& table) {
 
 int RunAnalyser(std::span<const std::string_view> arguments, std::ostream& out,
                 std::ostream& errors) {
+  errno = 0;
   Request request;
   try {
     request = ParseCommandLine(arguments);
@@ -48,6 +52,12 @@ int RunAnalyser(std::span<const std::string_view> arguments, std::ostream& out,
       request.json ? WriteReturnJson(out, request, run) : WriteReturnText(out, request, run);
       break;
     }
+  }
+  // A script must not take a cut-off report (a full disk, a closed output) for a finished one.
+  if (!out.flush()) {
+    const std::string reason = errno != 0 ? std::string(": ") + std::strerror(errno) : "";
+    errors << "drawpoker-analyse: cannot write the output" << reason << "\n";
+    return 1;
   }
   return 0;
 }
