@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "analyse/CommandLine.h"
 #include "analyse/Report.h"
@@ -13,12 +12,9 @@
 
 namespace {
 
-// Every core the machine has.
-int Threads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
-
 GameRun RunGame(const PayChoice& table) {
   const auto start = std::chrono::steady_clock::now();
-  const int threads = Threads();
+  const int threads = MachineThreads();
   const StrategyEngine engine(table.pays, threads);
   GameRun run{AnalyseGame(engine, table.bet, threads), 0, threads};
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -43,7 +39,7 @@ int RunAnalyser(std::span<const std::string_view> arguments, std::ostream& out,
       break;
     case Request::Command::AnalyseHand: {
       const RankedHolds holds =
-          StrategyEngine(request.table.pays, Threads()).Analyse(request.dealt);
+          StrategyEngine(request.table.pays, MachineThreads()).Analyse(request.dealt);
       request.json ? WriteHandJson(out, request, holds) : WriteHandText(out, request, holds);
       break;
     }
