@@ -5,6 +5,7 @@
 #include <atomic>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,36 +19,36 @@ constexpr RankBits kRoyalRanks = Ranks({kTen, kJack, kQueen, kKing, kAce});
 constexpr RankBits kHighRanks = Ranks({kJack, kQueen, kKing, kAce});
 
 namespace family {
-constexpr std::string_view kBigMade = "Straight flush or better, four of a kind, full house";
-constexpr std::string_view kMade = "Flush, straight, three of a kind, two pair";
-constexpr std::string_view kHighPair = "High pair";
-constexpr std::string_view kLowPair = "Low pair";
-constexpr std::string_view kFourRoyal = "Four to a royal flush";
-constexpr std::string_view kFourStraightFlush = "Four to a straight flush";
-constexpr std::string_view kThreeRoyal = "Three to a royal flush";
-constexpr std::string_view kFourFlush = "Four to a flush";
-constexpr std::string_view kOutside = "Four to an outside straight";
-constexpr std::string_view kInside = "Four to an inside straight";
-constexpr std::string_view kSuitedHigh = "Two suited high cards";
-constexpr std::string_view kThreeStraightFlush = "Three to a straight flush";
-constexpr std::string_view kUnsuitedHigh = "Two or three unsuited high cards";
-constexpr std::string_view kSuitedTen = "Suited ten and a high card";
-constexpr std::string_view kOneHigh = "One high card";
-constexpr std::string_view kThreeFlush = "Three to a flush";
-constexpr std::string_view kDiscard = "Discard everything";
-constexpr std::string_view kOther = "Other holds";
+constexpr PatternFamily kBigMade{"Straight flush or better, four of a kind, full house"};
+constexpr PatternFamily kMade{"Flush, straight, three of a kind, two pair"};
+constexpr PatternFamily kHighPair{"High pair"};
+constexpr PatternFamily kLowPair{"Low pair"};
+constexpr PatternFamily kFourRoyal{"Four to a royal flush"};
+constexpr PatternFamily kFourStraightFlush{"Four to a straight flush"};
+constexpr PatternFamily kThreeRoyal{"Three to a royal flush"};
+constexpr PatternFamily kFourFlush{"Four to a flush"};
+constexpr PatternFamily kOutside{"Four to an outside straight"};
+constexpr PatternFamily kInside{"Four to an inside straight"};
+constexpr PatternFamily kSuitedHigh{"Two suited high cards"};
+constexpr PatternFamily kThreeStraightFlush{"Three to a straight flush"};
+constexpr PatternFamily kUnsuitedHigh{"Two or three unsuited high cards", TieRule::Lower};
+constexpr PatternFamily kSuitedTen{"Suited ten and a high card"};
+constexpr PatternFamily kOneHigh{"One high card"};
+constexpr PatternFamily kThreeFlush{"Three to a flush"};
+constexpr PatternFamily kDiscard{"Discard everything"};
+constexpr PatternFamily kOther{"Other holds", TieRule::Higher, false};
 }  // namespace family
 
-constexpr HoldPattern Made(std::string_view name, std::string_view family, Range cards,
+constexpr HoldPattern Made(std::string_view name, const PatternFamily& family, Range cards,
                            Grouping grouping) {
-  return {.name = name, .family = family, .cards = cards, .grouping = grouping};
+  return {.name = name, .family = &family, .cards = cards, .grouping = grouping};
 }
 
 // Distinct ranks of one suit (or not), with their high cards and straights.
-constexpr HoldPattern Draw(std::string_view name, std::string_view family, int cards, Suits suits,
+constexpr HoldPattern Draw(std::string_view name, const PatternFamily& family, int cards, Suits suits,
                            Range highCards = {0, 5}, Range straights = {0, 10}) {
   return {.name = name,
-          .family = family,
+          .family = &family,
           .cards = {cards, cards},
           .suits = suits,
           .highCards = highCards,
@@ -55,11 +56,11 @@ constexpr HoldPattern Draw(std::string_view name, std::string_view family, int c
 }
 
 // Distinct ranks among `within`, all of `included` kept.
-constexpr HoldPattern Named(std::string_view name, std::string_view family, int cards, Suits suits,
+constexpr HoldPattern Named(std::string_view name, const PatternFamily& family, int cards, Suits suits,
                             RankBits within, RankBits included = 0,
                             TieRule tie = TieRule::Higher) {
   return {.name = name,
-          .family = family,
+          .family = &family,
           .cards = {cards, cards},
           .suits = suits,
           .ranksWithin = within,
@@ -153,11 +154,11 @@ constexpr HoldPattern kPatterns[] = {
     Named("Ace alone", family::kOneHigh, 1, Suits::Any, RankBit(kAce)),
     Draw("Three to a flush", family::kThreeFlush, 3, Suits::Suited),
     Made("Discard everything", family::kDiscard, {0, 0}, Grouping::Distinct),
-    {.name = "Other hold", .family = family::kOther, .cards = {1, 5}, .grouping = Grouping::Distinct},
-    {.name = "Other hold with a pair", .family = family::kOther, .cards = {3, 5}, .grouping = Grouping::HighPair},
-    {.name = "Other hold with a pair", .family = family::kOther, .cards = {3, 5}, .grouping = Grouping::LowPair},
-    {.name = "Other hold with pairs", .family = family::kOther, .cards = {5, 5}, .grouping = Grouping::TwoPair},
-    {.name = "Other hold with three of a kind", .family = family::kOther, .cards = {4, 5}, .grouping = Grouping::Three},
+    {.name = "Other hold", .family = &family::kOther, .cards = {1, 5}, .grouping = Grouping::Distinct},
+    {.name = "Other hold with a pair", .family = &family::kOther, .cards = {3, 5}, .grouping = Grouping::HighPair},
+    {.name = "Other hold with a pair", .family = &family::kOther, .cards = {3, 5}, .grouping = Grouping::LowPair},
+    {.name = "Other hold with pairs", .family = &family::kOther, .cards = {5, 5}, .grouping = Grouping::TwoPair},
+    {.name = "Other hold with three of a kind", .family = &family::kOther, .cards = {4, 5}, .grouping = Grouping::Three},
 };
 
 Grouping GroupingOf(const std::array<int, 14>& count) {
@@ -221,6 +222,17 @@ HoldShape ShapeOf(const Hand& dealt, HoldMask hold) {
 }
 
 std::span<const HoldPattern> HoldPatterns() { return kPatterns; }
+
+std::span<const PatternFamily* const> PatternFamilies() {
+  static const std::vector<const PatternFamily*> families = [] {
+    std::vector<const PatternFamily*> found;
+    for (const HoldPattern& pattern : kPatterns)
+      if (std::find(found.begin(), found.end(), pattern.family) == found.end())
+        found.push_back(pattern.family);
+    return found;
+  }();
+  return families;
+}
 
 // A shape is fixed by its ranks, card count, grouping and suitedness (its high cards and
 // straights follow from the ranks), so the first fitting row is remembered under those: the

@@ -62,9 +62,16 @@ struct Range {
 
 enum class Suits : std::uint8_t { Any, Suited, Unsuited };
 
+// The coarser word for several patterns, as a short chart prints it.
+struct PatternFamily {
+  std::string_view name;
+  TieRule tie = TieRule::Higher;
+  bool charted = true;  // false for the odd holds no chart needs a line for
+};
+
 struct HoldPattern {
   std::string_view name;
-  std::string_view family;
+  const PatternFamily* family;
   Range cards;
   Grouping grouping = Grouping::Distinct;
   Suits suits = Suits::Any;
@@ -76,6 +83,9 @@ struct HoldPattern {
 
   bool Fits(const HoldShape& shape) const;
 };
+
+// The families of HoldPatterns(), each once, in the order of their first row.
+std::span<const PatternFamily* const> PatternFamilies();
 
 // Every pattern, in the order that names holds (narrower rows first). The table ends with
 // rows that fit any hold, so every hold has a pattern.
