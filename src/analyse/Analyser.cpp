@@ -1,8 +1,10 @@
 #include "analyse/Analyser.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <thread>
+#include <cstring>
+#include <string>
 
 #include "analyse/CommandLine.h"
 #include "analyse/Report.h"
@@ -10,12 +12,9 @@
 
 namespace {
 
-// Every core the machine has.
-int Threads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
-
 GameRun RunGame(const PayChoice& table) {
   const auto start = std::chrono::steady_clock::now();
-  const int threads = Threads();
+  const int threads = MachineThreads();
   const StrategyEngine engine(table.pays, threads);
   GameRun run{AnalyseGame(engine, table.bet, threads), 0, threads};
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -26,6 +25,7 @@ GameRun RunGame(const PayChoice& table) {
 
 int RunAnalyser(std::span<const std::string_view> arguments, std::ostream& out,
                 std::ostream& errors) {
+  errno = 0;
   Request request;
   try {
     request = ParseCommandLine(arguments);
@@ -41,8 +41,8 @@ int RunAnalyser(std::span<const std::string_view> arguments, std::ostream& out,
       out << "drawpoker-analyse " DRAWPOKER_VERSION "\n";
       break;
     case Request::Command::AnalyseHand: {
-      const StrategyEngine engine(request.table.pays, Threads());
-      const StrategyChart chart(engine, ChartLength::Complete, Threads());
+      const StrategyEngine engine(request.table.pays, MachineThreads());
+      const StrategyChart chart(engine, ChartLength::Complete, MachineThreads());
       const RankedHolds holds = engine.Analyse(request.dealt);
       request.json ? WriteHandJson(out, request, holds, chart)
                    : WriteHandText(out, request, holds, chart);
@@ -50,12 +50,12 @@ int RunAnalyser(std::span<const std::string_view> arguments, std::ostream& out,
     }
     case Request::Command::Strategy: {
       const auto start = std::chrono::steady_clock::now();
-      const StrategyEngine engine(request.table.pays, Threads());
+      const StrategyEngine engine(request.table.pays, MachineThreads());
       const StrategyChart chart(
-          engine, request.shortChart ? ChartLength::Short : ChartLength::Complete, Threads());
+          engine, request.shortChart ? ChartLength::Short : ChartLength::Complete, MachineThreads());
       const ChartRun run{
           chart, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-          Threads()};
+          MachineThreads()};
       request.json ? WriteChartJson(out, request, run) : WriteChartText(out, request, run);
       break;
     }
@@ -64,6 +64,12 @@ int RunAnalyser(std::span<const std::string_view> arguments, std::ostream& out,
       request.json ? WriteReturnJson(out, request, run) : WriteReturnText(out, request, run);
       break;
     }
+  }
+  // A script must not take a cut-off report (a full disk, a closed output) for a finished one.
+  if (!out.flush()) {
+    const std::string reason = errno != 0 ? std::string(": ") + std::strerror(errno) : "";
+    errors << "drawpoker-analyse: cannot write the output" << reason << "\n";
+    return 1;
   }
   return 0;
 }
