@@ -37,6 +37,9 @@ int RunAnalyser(std::span<const std::string_view> arguments, std::ostream& out,
     case Request::Command::Help:
       out << kUsage;
       break;
+    case Request::Command::Version:
+      out << "drawpoker-analyse " DRAWPOKER_VERSION "\n";
+      break;
     case Request::Command::AnalyseHand: {
       const RankedHolds holds =
           StrategyEngine(request.table.pays, Threads()).Analyse(request.dealt);

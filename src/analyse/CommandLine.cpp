@@ -10,7 +10,7 @@
 const std::string_view kUsage =
     R"(Usage: drawpoker-analyse hand CARD CARD CARD CARD CARD [--pays TABLE] [--json]
        drawpoker-analyse return [--pays TABLE] [--json]
-       drawpoker-analyse --help
+       drawpoker-analyse --help | --version
 
 Exact values under perfect play, counted over every possible draw.
 
@@ -28,6 +28,7 @@ or a suit symbol: AS 10h Qd 7♣.
                 800,50,25,9,6,4,3,2,1
   --json        the same figures as JSON
   --help        this text
+  --version     the program's version
 
 Exit status: 0 done, 2 a command line it cannot follow (one line on stderr).
 )";
@@ -70,10 +71,13 @@ Request ParseCommandLine(std::span<const std::string_view> arguments) {
   Request request;
   std::vector<std::string_view> words;
   bool help = false;
+  bool version = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (argument == "--help" || argument == "-h") {
       help = true;
+    } else if (argument == "--version") {
+      version = true;
     } else if (argument == "--json") {
       request.json = true;
     } else if (argument == "--pays") {
@@ -88,6 +92,10 @@ Request ParseCommandLine(std::span<const std::string_view> arguments) {
     }
   }
   if (help) return request;
+  if (version) {
+    request.command = Request::Command::Version;
+    return request;
+  }
   if (words.empty()) throw UsageError("no command: give hand or return; see --help");
 
   const std::string_view command = words.front();

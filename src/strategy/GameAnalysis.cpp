@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <numeric>
 #include <stdexcept>
 #include <vector>
 
@@ -11,15 +10,6 @@
 #include "strategy/Workers.h"
 
 namespace {
-
-// A multiple of every hold's draw count, so each deal's outcome is an integer over it.
-constexpr std::int64_t DrawsMultiple() {
-  std::int64_t multiple = 1;
-  for (int drawn = 0; drawn <= kHandSize; ++drawn)
-    multiple = std::lcm(multiple, Choose(kUnseenCards, drawn));
-  return multiple;
-}
-constexpr std::int64_t kDrawsMultiple = DrawsMultiple();
 
 struct Sums {
   std::array<std::int64_t, kHandKindCount> finals{};

@@ -64,11 +64,16 @@ TEST(Analyser, RefusesBadInputInOneLineWithStatusTwo) {
   }
 }
 
-TEST(Analyser, HelpGoesToStandardOutput) {
+TEST(Analyser, HelpAndVersionGoToStandardOutput) {
   const Outcome run = Analyse({"--help"});
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(run.out.starts_with("Usage: drawpoker-analyse hand"));
   EXPECT_TRUE(run.errors.empty());
+
+  const Outcome version = Analyse({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "drawpoker-analyse " DRAWPOKER_VERSION "\n");
+  EXPECT_TRUE(version.errors.empty());
 }
 
 TEST(CardText, ReadsTheWaysPlayersWriteCards) {
