@@ -124,8 +124,10 @@ std::optional<Event> HeadlessBackend::WaitEvent(std::optional<Milliseconds> time
     now_ += *timeout;
     return std::nullopt;
   }
-  Event event = queue_.front();
-  queue_.pop_front();
+  auto next = std::ranges::find_if(queue_, [this](const Event& queued) { return IsEndRequest(queued); });
+  if (next == queue_.end()) next = queue_.begin();
+  Event event = *next;
+  queue_.erase(next);
   event.window = Addressee(event);
   event.time = now_;
   // A window's size changes before its resize is heard of, and lent pixels with it.
@@ -156,10 +158,12 @@ bool HeadlessBackend::WaitForAudio() {
 }
 
 bool HeadlessBackend::EndRequested() const {
+  return std::ranges::any_of(queue_, [this](const Event& event) { return IsEndRequest(event); });
+}
+
+bool HeadlessBackend::IsEndRequest(const Event& event) const {
   const WindowId first = openOrder_.empty() ? 0 : openOrder_.front();
-  return std::ranges::any_of(queue_, [&](const Event& event) {
-    return event.kind == Event::Kind::Quit || (event.kind == Event::Kind::CloseRequest && Addressee(event) == first);
-  });
+  return event.kind == Event::Kind::Quit || (event.kind == Event::Kind::CloseRequest && Addressee(event) == first);
 }
 
 WindowId HeadlessBackend::Addressee(const Event& event) const {

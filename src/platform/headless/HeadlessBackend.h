@@ -97,6 +97,8 @@ class HeadlessBackend : public Backend {
   static void Resize(Window& window, Size client);
   // A quit, or a close of the first window still open, is queued.
   bool EndRequested() const;
+  // Whether `event` asks the program to end: a quit, or a close of the first window still open.
+  bool IsEndRequest(const Event& event) const;
   // The window an injected event goes to: window 0 means the window opened last still open.
   WindowId Addressee(const Event& event) const;
 

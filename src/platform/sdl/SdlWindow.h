@@ -23,6 +23,12 @@ class SdlWindow {
   void SetIconName(std::string_view name);
   // Raises the window and gives it the keyboard focus.
   void Activate();
+  // True once, when first asked after the X server reported the window gone: another program
+  // destroyed it.
+  bool TakeGoneNews();
+  // Takes in the input sent to the window so far while SDL still knows it, as before the
+  // window is destroyed: SDL drops what comes for a window it no longer has.
+  void ReceivePendingInput();
   // A window shows no more than the largest screen holds: a larger size is brought back to
   // that (or to the size it was opened with, when larger), so the frame and SDL's window
   // surface stay bounded however large it is made. The size the window keeps.
@@ -40,4 +46,5 @@ class SdlWindow {
 
   std::unique_ptr<SDL_Window, Destroy> window_;
   Size openedSize_;
+  bool goneTold_ = false;
 };
