@@ -30,7 +30,8 @@ or a suit symbol: AS 10h Qd 7♣.
   --help        this text
   --version     the program's version
 
-Exit status: 0 done, 2 a command line it cannot follow (one line on stderr).
+Exit status: 0 done, 1 the output could not be written, 2 a command line it cannot follow
+(either with one line on stderr).
 )";
 
 namespace {
@@ -55,8 +56,8 @@ Hand ParseDealt(const std::vector<std::string_view>& cards) {
   for (std::size_t i = 0; i < cards.size(); ++i) {
     const std::optional<cdCardDeck> card = CardFromText(cards[i]);
     if (!card)
-      throw UsageError("unknown card '" + std::string(cards[i]) +
-                       "': a rank A K Q J T 9..2 and a suit S H C D, as AS or 10h");
+      throw UsageError("unknown card " + Quoted(cards[i]) +
+                       ": a rank A K Q J T 9..2 and a suit S H C D, as AS or 10h");
     if (std::find(dealt.begin(), dealt.begin() + static_cast<std::ptrdiff_t>(i), *card) !=
         dealt.begin() + static_cast<std::ptrdiff_t>(i))
       throw UsageError("the card " + CardText(*card) + " is given twice");
@@ -86,7 +87,7 @@ Request ParseCommandLine(std::span<const std::string_view> arguments) {
     } else if (argument.starts_with("--pays=")) {
       request.table = ParsePayTable(argument.substr(7));
     } else if (argument.size() > 1 && argument[0] == '-') {
-      throw UsageError("unknown option '" + std::string(argument) + "'; see --help");
+      throw UsageError("unknown option " + Quoted(argument) + "; see --help");
     } else {
       for (std::string_view word : SplitWords(argument)) words.push_back(word);
     }
@@ -105,10 +106,10 @@ Request ParseCommandLine(std::span<const std::string_view> arguments) {
     request.dealt = ParseDealt(words);
   } else if (command == "return") {
     if (!words.empty())
-      throw UsageError("return takes no cards, but was given '" + std::string(words.front()) + "'");
+      throw UsageError("return takes no cards, but was given " + Quoted(words.front()));
     request.command = Request::Command::GameReturn;
   } else {
-    throw UsageError("unknown command '" + std::string(command) + "': give hand or return");
+    throw UsageError("unknown command " + Quoted(command) + ": give hand or return");
   }
   return request;
 }
