@@ -1,6 +1,5 @@
 #include "app/Form1.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "app/CardDeck.h"
@@ -14,28 +13,31 @@
 #include "platform/SoundPlayer.h"
 #include "platform/Timer.h"
 
-TForm1::TForm1(TApplication& application) : TForm(application) {
+TForm1::TForm1(TApplication& application) : TForm(application), handles_(CreateComponents()) {
+  onKeyPreview = [this](const Event& key) { return HandleGameKey(key); };
+  game_.FormCreate();
+}
+
+TForm1::Handles TForm1::CreateComponents() {
   SetCaption(std::string(layout::kCaption));
   SetColor(layout::kColor);
   SetFont(layout::ToFont({}));
   SetClientSize(layout::kClientSize);
   layout::BuildComponents(*this, layout::Components());
-  auto& timer = Add<TTimer>("Timer1");
+  auto& timer = Add<TTimer>(std::string(layout::name::kTimer));
   timer.SetInterval(Milliseconds{layout::kTimerInterval});
   timer.onTimer = [this](TComponent& sender) { Timer1Timer(sender); };
-  onKeyPreview = [this](const Event& key) { return HandleGameKey(key); };
-
-  game_.FormCreate();
+  return {.cards = layout::ResolveAll<TCardDeck>(*this, layout::name::kCards),
+          .holds = layout::ResolveAll<TLabel>(*this, layout::name::kHolds),
+          .credits = layout::Resolve<TLabel>(*this, layout::name::kCredits),
+          .prompt = layout::Resolve<TLabel>(*this, layout::name::kPrompt),
+          .dealOrDraw = layout::Resolve<TButton>(*this, layout::name::kDealOrDraw),
+          .timer = timer};
 }
 
-template <class T>
-T& TForm1::Named(std::string_view name) const {
-  T* component = Find<T>(name);
-  if (component == nullptr) throw std::logic_error("no component " + std::string(name));
-  return *component;
-}
+TCardDeck& TForm1::Card(int position) const { return handles_.cards.at(static_cast<std::size_t>(position - 1)); }
 
-TLabel& TForm1::HoldLabel(int position) const { return Named<TLabel>("Hold" + std::to_string(position)); }
+TLabel& TForm1::HoldLabel(int position) const { return handles_.holds.at(static_cast<std::size_t>(position - 1)); }
 
 // --- Handlers -----------------------------------------------------------------------------
 
@@ -47,7 +49,7 @@ void TForm1::Timer1Timer(TComponent&) { game_.Timer1Timer(); }
 
 void TForm1::SoundButtonClick(TComponent&) {
   game_.ToggleSound();
-  Named<TButton>("DealOrDraw").SetFocus();
+  handles_.dealOrDraw.SetFocus();
 }
 
 void TForm1::Button1Click(TComponent&) { Close(); }
@@ -68,7 +70,7 @@ bool TForm1::HandleGameKey(const Event& key) {
   }
   if (key.key != Key::Character || key.modifiers.alt || key.modifiers.ctrl) return false;
   if (key.character < '1' || key.character > '5') return false;
-  HoldButton1Click(Named<TCardDeck>(std::string("CardDeck") + key.character));
+  HoldButton1Click(Card(key.character - '0'));
   return true;
 }
 
@@ -96,26 +98,26 @@ void TForm1::OpenAddress(std::string_view target) {
 // --- What the game does to the window -----------------------------------------------------
 
 void TForm1::SetCardValue(int position, cdCardDeck code) {
-  Named<TCardDeck>("CardDeck" + std::to_string(position)).SetValue(code);
+  Card(position).SetValue(code);
 }
 
 void TForm1::SetHoldVisible(int position, bool visible) { HoldLabel(position).SetVisible(visible); }
 
 bool TForm1::HoldVisible(int position) const { return HoldLabel(position).Visible(); }
 
-std::string TForm1::CreditsText() const { return Named<TLabel>("Pot").Caption(); }
+std::string TForm1::CreditsText() const { return handles_.credits.Caption(); }
 
-void TForm1::SetCreditsText(std::string_view text) { Named<TLabel>("Pot").SetCaption(text); }
+void TForm1::SetCreditsText(std::string_view text) { handles_.credits.SetCaption(text); }
 
 void TForm1::SetDealOrDrawCaption(std::string_view caption) {
-  Named<TButton>("DealOrDraw").SetCaption(std::string(caption));
+  handles_.dealOrDraw.SetCaption(std::string(caption));
 }
 
-void TForm1::SetPrompt(std::string_view text) { Named<TLabel>("HoldOrDraw").SetCaption(text); }
+void TForm1::SetPrompt(std::string_view text) { handles_.prompt.SetCaption(text); }
 
-void TForm1::SetTimerInterval(int milliseconds) { Named<TTimer>("Timer1").SetInterval(Milliseconds{milliseconds}); }
+void TForm1::SetTimerInterval(int milliseconds) { handles_.timer.SetInterval(Milliseconds{milliseconds}); }
 
-void TForm1::SetTimerEnabled(bool enabled) { Named<TTimer>("Timer1").SetEnabled(enabled); }
+void TForm1::SetTimerEnabled(bool enabled) { handles_.timer.SetEnabled(enabled); }
 
 void TForm1::ShowWarning(std::string_view text) { ::ShowWarning(Application(), text); }
 
