@@ -146,6 +146,7 @@ std::optional<Backend::AudioFormat> HeadlessBackend::OpenAudio() {
 void HeadlessBackend::PlayAudio(std::string_view name, std::span<const std::int16_t> samples) {
   const auto frames = static_cast<std::int64_t>(samples.size()) / kAudioFormat.channels;
   sounds_.push_back({std::string(name), now_, Milliseconds{frames * 1000 / kAudioFormat.sampleRate}, false});
+  if (onPlay) onPlay(name);
 }
 
 bool HeadlessBackend::WaitForAudio() {
@@ -163,7 +164,8 @@ bool HeadlessBackend::EndRequested() const {
 
 bool HeadlessBackend::IsEndRequest(const Event& event) const {
   const WindowId first = openOrder_.empty() ? 0 : openOrder_.front();
-  return event.kind == Event::Kind::Quit || (event.kind == Event::Kind::CloseRequest && Addressee(event) == first);
+  return event.kind == Event::Kind::Quit ||
+         (event.kind == Event::Kind::CloseRequest && event.window != 0 && event.window == first);
 }
 
 WindowId HeadlessBackend::Addressee(const Event& event) const {
