@@ -87,6 +87,44 @@ void LineOrder::Drop(LineId line) {
   Place();
 }
 
+void LineOrder::Add(LineId line) {
+  order_.push_back(line);
+  Place();
+  MoveToBestPlace(line);
+}
+
+bool LineOrder::Has(LineId line) const { return position_[line] != kOut; }
+
+void LineOrder::Arrange(std::vector<LineId> lines) {
+  order_ = std::move(lines);
+  Place();
+}
+
+// Places are doubled so that the line can stand between `base` and the line after it.
+WideInt LineOrder::SavingOver(LineId line, LineId base) const {
+  WideInt saving = 0;
+  for (const std::uint32_t index : optionsOf_[line]) {
+    const std::uint32_t deal = deals_.options[index].deal;
+    const std::int64_t now = Played(deal).value;
+    std::int64_t moved = now;
+    int movedPlace = kOut;
+    for (std::uint32_t o = deals_.start[deal]; o < deals_.start[deal + 1]; ++o) {
+      const LineOption& option = deals_.options[o];
+      if (position_[option.line] == kOut) continue;
+      const int place = option.line == line ? 2 * position_[base] + 1 : 2 * position_[option.line];
+      if (place < movedPlace) movedPlace = place, moved = option.value;
+    }
+    saving += now - moved;
+  }
+  return saving;
+}
+
+WideInt LineOrder::Total() const {
+  WideInt total = 0;
+  for (std::size_t deal = 0; deal < deals_.Count(); ++deal) total += Played(deal).value;
+  return total;
+}
+
 WideInt LineOrder::DropCost(LineId line) const {
   WideInt cost = 0;
   for (const std::uint32_t index : optionsOf_[line]) {

@@ -22,14 +22,27 @@
 
 enum class ChartLength {
   Short,     // one line a pattern family, at most kShortChartLines lines
-  Complete,  // one line a pattern
+  Complete,  // one line a pattern, with penalty-card exceptions where they are worth it
 };
 
+// An exception is kept when it gains at least this share of perfect play's return (a ten
+// thousandth of a percentage point on a table that returns about 100 %).
+inline constexpr double kExceptionWorth = 1e-6;
+
 inline constexpr int kShortChartLines = 15;
+
+// A penalty-card exception printed under its line: the line's holds with these penalties
+// rank elsewhere, just below line `below` (0: above every line).
+struct ChartException {
+  Penalties penalties = 0;
+  int below = 0;
+  WideInt saves = 0;  // over ChartReturn::denominator: what ranking them apart gains
+};
 
 struct ChartLine {
   std::string_view pattern;  // the pattern's name (the family's on a short chart)
   TieRule tie;
+  std::vector<ChartException> exceptions;  // complete charts only
   std::int64_t deals = 0;  // of the 2,598,960 that the line plays
   Hand example{};          // one deal the line plays...
   HoldMask exampleHold = 0;  // ...and the hold it keeps there
