@@ -30,10 +30,13 @@ constexpr PatternFamily kFourFlush{"Four to a flush"};
 constexpr PatternFamily kOutside{"Four to an outside straight"};
 constexpr PatternFamily kInside{"Four to an inside straight"};
 constexpr PatternFamily kSuitedHigh{"Two suited high cards"};
+constexpr PatternFamily kThreeStraightFlush{"Three to a straight flush"};
 constexpr PatternFamily kStrongThreeStraightFlush{
-    "Three to a straight flush, at least as many high cards as gaps"};
+    "Three to a straight flush, at least as many high cards as gaps", TieRule::Higher, true,
+    &kThreeStraightFlush};
 constexpr PatternFamily kWeakThreeStraightFlush{
-    "Three to a straight flush, fewer high cards than gaps"};
+    "Three to a straight flush, fewer high cards than gaps", TieRule::Higher, true,
+    &kThreeStraightFlush};
 constexpr PatternFamily kUnsuitedHigh{"Two or three unsuited high cards", TieRule::Lower};
 constexpr PatternFamily kSuitedTen{"Suited ten and a high card"};
 constexpr PatternFamily kOneHigh{"One high card"};
@@ -232,9 +235,13 @@ std::span<const HoldPattern> HoldPatterns() { return kPatterns; }
 std::span<const PatternFamily* const> PatternFamilies() {
   static const std::vector<const PatternFamily*> families = [] {
     std::vector<const PatternFamily*> found;
-    for (const HoldPattern& pattern : kPatterns)
-      if (std::find(found.begin(), found.end(), pattern.family) == found.end())
-        found.push_back(pattern.family);
+    const auto add = [&](const PatternFamily* family) {
+      if (std::find(found.begin(), found.end(), family) == found.end()) found.push_back(family);
+    };
+    for (const HoldPattern& pattern : kPatterns) {
+      if (pattern.family->broader) add(pattern.family->broader);
+      add(pattern.family);
+    }
     return found;
   }();
   return families;

@@ -67,6 +67,7 @@ struct PatternFamily {
   std::string_view name;
   TieRule tie = TieRule::Higher;
   bool charted = true;  // false for the odd holds no chart needs a line for
+  const PatternFamily* broader = nullptr;  // a family that holds this one and others
 };
 
 struct HoldPattern {
@@ -84,7 +85,8 @@ struct HoldPattern {
   bool Fits(const HoldShape& shape) const;
 };
 
-// The families of HoldPatterns(), each once, in the order of their first row.
+// The families of HoldPatterns() and the broader families of those, each once, in the order
+// of their first row (a broader family just before the first it holds).
 std::span<const PatternFamily* const> PatternFamilies();
 
 // Every pattern, in the order that names holds (narrower rows first). The table ends with

@@ -44,12 +44,12 @@ void LineOrder::Place() {
 void LineOrder::Improve() {
   for (int sweep = 0; sweep < kMostSweeps; ++sweep) {
     bool moved = false;
-    for (const LineId line : std::vector<LineId>(order_)) moved = MoveToBestPlace(line) || moved;
+    for (const LineId line : std::vector<LineId>(order_)) moved = MoveToBestPlace(line) > 0 || moved;
     if (!moved) return;
   }
 }
 
-bool LineOrder::MoveToBestPlace(LineId line) {
+WideInt LineOrder::MoveToBestPlace(LineId line) {
   const int from = position_[line];
   const int places = static_cast<int>(order_.size());
   std::vector<WideInt> step(static_cast<std::size_t>(places) + 1);
@@ -75,11 +75,11 @@ bool LineOrder::MoveToBestPlace(LineId line) {
     if (place == from) stay = gain;
     if (place == 0 || gain > best) best = gain, to = place;
   }
-  if (best <= stay) return false;
+  if (best <= stay) return 0;
   order_.erase(order_.begin() + from);
   order_.insert(order_.begin() + to, line);
   Place();
-  return true;
+  return best - stay;
 }
 
 void LineOrder::Drop(LineId line) {
@@ -87,10 +87,10 @@ void LineOrder::Drop(LineId line) {
   Place();
 }
 
-void LineOrder::Add(LineId line) {
+WideInt LineOrder::Add(LineId line) {
   order_.push_back(line);
   Place();
-  MoveToBestPlace(line);
+  return MoveToBestPlace(line);
 }
 
 bool LineOrder::Has(LineId line) const { return position_[line] != kOut; }

@@ -40,8 +40,8 @@ class LineOrder {
 
   // Takes a line out of the chart; its deals then play the next line they show.
   void Drop(LineId line);
-  // Puts a line taken out back in, at its best place.
-  void Add(LineId line);
+  // Puts a line taken out back in, at its best place; returns what that gains.
+  WideInt Add(LineId line);
   bool Has(LineId line) const;
   // What the line's place gains over the place just below `base`.
   WideInt SavingOver(LineId line, LineId base) const;
@@ -61,7 +61,7 @@ class LineOrder {
   const LineOption& Played(std::size_t deal) const;
 
  private:
-  bool MoveToBestPlace(LineId line);
+  WideInt MoveToBestPlace(LineId line);  // returns the gain, 0 when it stays
   void Place();
 
   const ChartDeals& deals_;

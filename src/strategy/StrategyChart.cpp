@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <limits>
+#include <optional>
 
 #include "strategy/Combinations.h"
 #include "strategy/LineOrder.h"
@@ -41,11 +42,14 @@ struct LineWords {
       auto& lines = words.linesOf.emplace_back();
       if (!pattern.family->charted) continue;
       if (length == ChartLength::Short) {
-        const auto family = static_cast<LineId>(
-            std::find(families.begin(), families.end(), pattern.family) - families.begin());
-        const bool own = pattern.name != pattern.family->name;
-        const LineId line = own ? words.Add(pattern.name, pattern.tie) : family;
-        for (auto& shown : lines) shown = own ? std::vector<LineId>{family, line} : std::vector<LineId>{family};
+        const auto lineOf = [&](const PatternFamily* family) {
+          return static_cast<LineId>(std::find(families.begin(), families.end(), family) -
+                                     families.begin());
+        };
+        std::vector<LineId> shown{lineOf(pattern.family)};
+        if (pattern.family->broader) shown.push_back(lineOf(pattern.family->broader));
+        if (pattern.name != pattern.family->name) shown.push_back(words.Add(pattern.name, pattern.tie));
+        lines.fill(shown);
         continue;
       }
       const LineId base = words.Add(pattern.name, pattern.tie);
@@ -156,11 +160,11 @@ ChartDeals CollectDeals(const StrategyEngine& engine, const LineWords& words, in
   return all;
 }
 
-// The played line, other than `kept`, whose dropping costs least.
-LineId CheapestLine(const LineOrder& order, LineId kept) {
+// Of `lines`, the one other than `kept` whose dropping costs least.
+LineId CheapestLine(const LineOrder& order, const std::vector<LineId>& lines, LineId kept) {
   LineId cheapest = kept;
   WideInt least = 0;
-  for (const LineId line : order.PlayedLines())
+  for (const LineId line : lines)
     if (const WideInt cost = order.DropCost(line);
         line != kept && (cheapest == kept || cost < least))
       cheapest = line, least = cost;
@@ -170,7 +174,7 @@ LineId CheapestLine(const LineOrder& order, LineId kept) {
 // Drops the cheapest lines until at most `most` are played.
 void Shorten(LineOrder& order, std::size_t most) {
   while (order.PlayedLines().size() > most) {
-    order.Drop(CheapestLine(order, kNoLine));
+    order.Drop(CheapestLine(order, order.PlayedLines(), kNoLine));
     order.Improve();
   }
 }
@@ -179,17 +183,18 @@ void Shorten(LineOrder& order, std::size_t most) {
 // short chart starts from family lines and takes in a pattern's own line where it pays.
 void Exchange(LineOrder& order, std::size_t lineCount, std::size_t most) {
   for (int swap = 0; swap < kMostSwaps; ++swap) {
-    const WideInt before = order.Total();
+    const std::vector<LineId> played = order.PlayedLines();
     WideInt bestGain = 0;
     LineId in = kNoLine, out = kNoLine;
     for (std::size_t id = 0; id < lineCount; ++id) {
       const auto candidate = static_cast<LineId>(id);
       if (order.Has(candidate)) continue;
-      order.Add(candidate);
-      const LineId dropped = order.PlayedLines().size() > most ? CheapestLine(order, candidate)
-                                                               : kNoLine;
-      const WideInt gain =
-          order.Total() - (dropped == kNoLine ? 0 : order.DropCost(dropped)) - before;
+      WideInt gain = order.Add(candidate);
+      LineId dropped = kNoLine;
+      if (gain > bestGain && played.size() + 1 > most) {
+        dropped = CheapestLine(order, played, candidate);
+        gain -= order.DropCost(dropped);
+      }
       if (gain > bestGain) bestGain = gain, in = candidate, out = dropped;
       order.Drop(candidate);
     }
@@ -197,6 +202,7 @@ void Exchange(LineOrder& order, std::size_t lineCount, std::size_t most) {
     order.Add(in);
     if (out != kNoLine) order.Drop(out);
     order.Improve();
+    Shorten(order, most);
   }
 }
 
@@ -255,7 +261,8 @@ void Tidy(LineOrder& order, const LineWords& words) {
 
 // Numbers the lines of a tidy order as a player reads them, with their exceptions.
 std::vector<int> NumberLines(LineOrder& order, const LineWords& words,
-                             std::vector<ChartLine>& lines, std::vector<int>& lineOfPattern) {
+                             std::vector<ChartLine>& lines, std::vector<int>& lineOfPattern,
+                             StrategyChart::Places& placeOf, std::vector<TieRule>& tieAt) {
   Tidy(order, words);
   const std::vector<LineId>& arranged = order.Lines();
   std::vector<int> number(words.names.size());
@@ -283,6 +290,19 @@ std::vector<int> NumberLines(LineOrder& order, const LineWords& words,
           highest = at;
     lineOfPattern.push_back(highest);
   }
+  std::vector<int> place(words.names.size(), StrategyChart::kOffChart);
+  for (std::size_t at = 0; at < arranged.size(); ++at) {
+    place[arranged[at]] = static_cast<int>(at);
+    tieAt.push_back(words.ties[arranged[at]]);
+  }
+  for (const auto& byPenalties : words.linesOf) {
+    auto& places = placeOf.emplace_back();
+    for (std::size_t penalties = 0; penalties < kPenaltyKinds; ++penalties) {
+      places[penalties] = StrategyChart::kOffChart;
+      for (const LineId line : byPenalties[penalties])
+        places[penalties] = std::min(places[penalties], place[line]);
+    }
+  }
   return number;
 }
 
@@ -301,24 +321,46 @@ void Tell(const LineOrder& order, const LineWords& words, const std::vector<int>
   }
 }
 
+// A short chart that starts from the broadest families, or from the narrowest.
+LineOrder ShortChart(const ChartDeals& deals, const LineWords& words, bool broadest) {
+  LineOrder order(deals, static_cast<int>(words.names.size()));
+  const auto families = PatternFamilies();
+  for (std::size_t line = 0; line < words.names.size(); ++line) {
+    const bool start =
+        line < words.families &&
+        (broadest ? families[line]->broader == nullptr
+                  : std::none_of(families.begin(), families.end(), [&](const PatternFamily* f) {
+                      return f->broader == families[line];
+                    }));
+    if (order.Has(static_cast<LineId>(line)) && !start) order.Drop(static_cast<LineId>(line));
+  }
+  order.Improve();
+  Shorten(order, kShortChartLines);
+  Exchange(order, words.names.size(), kShortChartLines);
+  return order;
+}
+
 }  // namespace
 
 StrategyChart::StrategyChart(const StrategyEngine& engine, ChartLength length, int threads)
     : length_(length) {
   const auto finish = [this](LineOrder& order, const LineWords& words, const ChartDeals& deals) {
-    const std::vector<int> number = NumberLines(order, words, lines_, lineOfPattern_);
+    const std::vector<int> number =
+        NumberLines(order, words, lines_, lineOfPattern_, placeOf_, tieAt_);
     Tell(order, words, number, deals, lines_, return_);
   };
   if (length == ChartLength::Short) {
     const LineWords words = LineWords::For(length, [](PatternId, Penalties) { return false; });
     const ChartDeals deals = CollectDeals(engine, words, threads);
-    LineOrder order(deals, static_cast<int>(words.names.size()));
-    for (std::size_t line = words.families; line < words.names.size(); ++line)
-      if (order.Has(static_cast<LineId>(line))) order.Drop(static_cast<LineId>(line));
-    order.Improve();
-    Shorten(order, kShortChartLines);
-    Exchange(order, words.names.size(), kShortChartLines);
-    finish(order, words, deals);
+    // From the broadest families and from the narrowest, side by side; single patterns may
+    // come in later.
+    std::array<std::optional<LineOrder>, 2> orders;
+    RunWorkers(std::min(std::max(threads, 1), 2), [&](int worker) {
+      for (std::size_t start = static_cast<std::size_t>(worker); start < orders.size();
+           start += static_cast<std::size_t>(std::min(std::max(threads, 1), 2)))
+        orders[start].emplace(ShortChart(deals, words, start == 0));
+    });
+    finish(orders[0]->Total() >= orders[1]->Total() ? *orders[0] : *orders[1], words, deals);
     return;
   }
   // Every exception starts as a line of its own; those that gain too little where the order
@@ -349,4 +391,23 @@ HoldLine StrategyChart::LineOf(const Hand& dealt, HoldMask hold) const {
   return {number ? lines_[static_cast<std::size_t>(number - 1)].pattern
                  : HoldPatterns()[pattern].name,
           number};
+}
+
+HoldMask StrategyChart::Play(const Hand& dealt) const {
+  HoldMask chosen = 0;
+  int chosenPlace = kOffChart;
+  std::uint32_t chosenCards = 0;
+  for (HoldMask hold = 0; hold < kHoldCount; ++hold) {
+    const int place = placeOf_[PatternOf(dealt, hold)][PenaltiesOf(dealt, hold)];
+    if (place > chosenPlace || place == kOffChart) continue;
+    const std::uint32_t cards = HighCardsKey(dealt, hold);
+    if (place == chosenPlace &&
+        (tieAt_[static_cast<std::size_t>(place)] == TieRule::Higher ? cards <= chosenCards
+                                                                     : cards >= chosenCards))
+      continue;
+    chosen = hold;
+    chosenPlace = place;
+    chosenCards = cards;
+  }
+  return chosen;
 }

@@ -13,6 +13,7 @@
 // A chart is immutable once made; any thread may ask it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -75,9 +76,20 @@ class StrategyChart {
 
   HoldLine LineOf(const Hand& dealt, HoldMask hold) const;
 
+  // The hold a player by the chart keeps: the highest line the deal shows (exceptions
+  // counted), of two holds there the one the line's rule names.
+  HoldMask Play(const Hand& dealt) const;
+
+  // Where the holds of a pattern with some penalties rank: places in the chart's order,
+  // lines and exceptions alike, 0 highest; kOffChart when the chart never plays them.
+  using Places = std::vector<std::array<int, kPenaltyKinds>>;
+  static constexpr int kOffChart = 1 << 30;
+
  private:
   ChartLength length_;
   std::vector<ChartLine> lines_;
   std::vector<int> lineOfPattern_;  // by PatternId: its line, from 1; 0 when off the chart
+  Places placeOf_;                  // by PatternId and penalties
+  std::vector<TieRule> tieAt_;      // by place
   ChartReturn return_;
 };

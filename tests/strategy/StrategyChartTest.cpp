@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "game/FiveCardHands.h"
 #include "strategy/Combinations.h"
 #include "strategy/StrategyChart.h"
+#include "strategy/SuitClasses.h"
+#include "support/HandText.h"
 
 namespace {
 
@@ -60,12 +63,14 @@ PrintedChart PrintChart(const std::vector<std::string_view>& arguments) {
   return chart;
 }
 
-// The printed line each pattern falls under (by its own name or its family's), or -1.
+// The printed line each pattern falls under (by its own name, its family's or the broader
+// family's that holds that), or -1.
 std::vector<int> PrintedLines(const PrintedChart& chart) {
   std::vector<int> lineOf;
   for (const HoldPattern& pattern : HoldPatterns()) {
     const auto line = std::find_if(chart.lines.begin(), chart.lines.end(), [&](const std::string& words) {
-      return words == pattern.name || words == pattern.family->name;
+      return words == pattern.name || words == pattern.family->name ||
+             (pattern.family->broader && words == pattern.family->broader->name);
     });
     lineOf.push_back(line == chart.lines.end() ? -1 : static_cast<int>(line - chart.lines.begin()));
   }
@@ -164,7 +169,6 @@ constexpr Above kNineSixFacts[] = {
     {"King, queen, jack, ten", "Low pair"},
     {"Low pair", "Four to an outside straight, no high card"},
     {"Low pair", "Four to an outside straight, two high cards"},
-    {"Suited queen and jack", "Ace, king, queen, jack"},
     {"Ace, king, queen, jack", "Suited king and queen, or king and jack"},
     {"Suited ace and a high card", "Four to an inside straight, three high cards"},
     {"Four to an inside straight, three high cards", "King, queen, jack unsuited"},
@@ -180,15 +184,69 @@ constexpr Above kEightFiveFacts[] = {
     {"Low pair", "Four to an outside straight, no high card"},
 };
 
+// Deals where those sources' lines meet, and the hold they keep.
+struct Play {
+  std::string_view dealt;
+  std::string_view kept;
+};
+
+constexpr Play kNineSixPlays[] = {
+    {"Ts Js Qs Ks Ah", "Ts Js Qs Ks"},  // four to a royal flush over a straight
+    {"Js Jh Qh Kh 2c", "Js Jh"},        // a high pair over three to a royal flush
+    {"Kh Qh Jh 4h 2s", "Kh Qh Jh"},     // three to a royal flush over four to a flush
+    {"2h 2s 5h 8h Kh", "2h 5h 8h Kh"},  // four to a flush over a low pair
+    {"5h 5s 6c 7d 8h", "5h 5s"},        // a low pair over four to an outside straight
+    {"Qh Jh Ks Ad 3c", "Qh Jh"},        // suited queen and jack over ace, king, queen, jack
+};
+
+constexpr Play kEightFivePlays[] = {
+    {"Ts Js Qs Ks Ah", "Ts Js Qs Ks"},
+    {"Js Jh Qh Kh 2c", "Js Jh"},
+    {"5h 5s 6c 7d 8h", "5h 5s"},
+};
+
+HoldMask HoldOf(const Hand& dealt, std::string_view kept) {
+  HoldMask hold = 0;
+  for (std::size_t at = 0; at + 1 < kept.size(); at += 3)
+    for (std::size_t i = 0; i < dealt.size(); ++i)
+      if (dealt[i] == ParseCard(kept.substr(at, 2))) hold |= static_cast<HoldMask>(1u << i);
+  return hold;
+}
+
+void ExpectFacts(const StrategyChart& chart, std::span<const Above> facts,
+                 std::span<const Play> plays, std::string_view table) {
+  for (const Above& fact : facts)
+    EXPECT_TRUE(Ranks(chart, fact)) << table << ": " << fact.higher << " above " << fact.lower;
+  for (const Play& play : plays) {
+    const Hand dealt = ParseHand(play.dealt);
+    EXPECT_EQ(chart.Play(dealt), HoldOf(dealt, play.kept)) << table << ": " << play.dealt;
+  }
+}
+
 TEST(StrategyChart, AgreesWithPublishedChartsOnTheirOrderingFacts) {
   const StrategyEngine nineSix({800, 50, 25, 9, 6, 4, 3, 2, 1, 0}, 2);
-  const StrategyChart nineSixChart(nineSix, ChartLength::Complete, 2);
-  for (const Above& fact : kNineSixFacts)
-    EXPECT_TRUE(Ranks(nineSixChart, fact)) << "9/6: " << fact.higher << " above " << fact.lower;
+  ExpectFacts(StrategyChart(nineSix, ChartLength::Complete, 2), kNineSixFacts, kNineSixPlays,
+              "9/6");
   const StrategyEngine eightFive({800, 50, 25, 8, 5, 4, 3, 2, 1, 0}, 2);
-  const StrategyChart eightFiveChart(eightFive, ChartLength::Complete, 2);
-  for (const Above& fact : kEightFiveFacts)
-    EXPECT_TRUE(Ranks(eightFiveChart, fact)) << "8/5: " << fact.higher << " above " << fact.lower;
+  ExpectFacts(StrategyChart(eightFive, ChartLength::Complete, 2), kEightFiveFacts,
+              kEightFivePlays, "8/5");
+}
+
+// The chart's own player, asked deal by deal, gets the return the chart states.
+TEST(StrategyChart, ItsPlayOfEachDealMakesItsReturn) {
+  const StrategyEngine engine(MachinePays(), 2);
+  for (const ChartLength length : {ChartLength::Complete, ChartLength::Short}) {
+    const StrategyChart chart(engine, length, 2);
+    WideInt total = 0;
+    for (const SuitClass& suitClass : SuitClasses()) {
+      const RankedHolds holds = engine.Analyse(suitClass.deal);
+      const HoldMask kept = chart.Play(suitClass.deal);
+      const HoldValue& value = *std::find_if(
+          holds.begin(), holds.end(), [&](const HoldValue& v) { return v.hold == kept; });
+      total += WideInt{suitClass.size} * (kDrawsMultiple / value.draws) * value.totalPayout;
+    }
+    EXPECT_EQ(total, chart.Return().chartNumerator);
+  }
 }
 
 // The aims: the complete chart within 0.001 percentage points of perfect play on 9/6, the
