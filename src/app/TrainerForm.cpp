@@ -40,7 +40,7 @@ TTrainerForm::TTrainerForm(TApplication& application, TForm& gameWindow)
   onKeyPreview = [this](const Event& key) { return ForwardGameKey(key); };
 
   optimal_ = std::async(std::launch::async,
-                        [this] { return AnalyseGame(engine_, TrainerSession::kBet, MachineThreads()); });
+                        [this] { return AnalyseGame(engine_, kBet, MachineThreads()); });
   auto& poll = Add<TTimer>("OptimalPoll");
   poll.SetInterval(Milliseconds{trainer_layout::kOptimalPollInterval});
   poll.onTimer = [this](TComponent&) { PollOptimalReturn(); };
@@ -65,7 +65,7 @@ void TTrainerForm::FindControls() {
                                       figure::kExpectedReturn, figure::kOptimalReturn, figure::kMistakes,
                                       figure::kMistakeCost})
     sessionColumns_[0].push_back(&Label(name));
-  for (std::size_t rung = 0; rung + 1 < kHandKindCount; ++rung) {
+  for (std::size_t rung = 0; rung < kPayingRungCount; ++rung) {
     sessionColumns_[1].push_back(&Label("Hits" + std::to_string(rung + 1)));
     sessionColumns_[2].push_back(&Label("Expected" + std::to_string(rung + 1)));
   }
@@ -107,11 +107,11 @@ void TTrainerForm::HandDealt(const Hand& dealt) {
   ShowStatus();
 }
 
-void TTrainerForm::HandDrawn(const HeldPositions& held, const Hand& /*final*/, int payout) {
+void TTrainerForm::HandDrawn(const HeldPositions& held, const Hand& final, int /*payout*/) {
   if (moment_ != Moment::Dealt) return;  // a hand dealt while the trainer was closed
   moment_ = Moment::Drawn;
   const HoldMask chosen = HoldMaskOf(held);
-  session_.Record(ranked_, chosen, payout);
+  session_.Record(ranked_, chosen, HandKindOf(final));
   ShowHolds();
   ShowVerdict(JudgeDraw(ranked_, chosen));
   ShowSession();
@@ -190,7 +190,7 @@ void TTrainerForm::ShowSession() {
   SetText(figure::kExpectedReturn, played ? Percent(s.ExpectedWon().PercentOf(s.CreditsBet(), kDecimals)) : kUnknown);
   SetText(figure::kMistakes, std::to_string(s.Mistakes()));
   SetText(figure::kMistakeCost, s.MistakeCost().Format(kDecimals));
-  for (std::size_t rung = 0; rung + 1 < kHandKindCount; ++rung) {
+  for (std::size_t rung = 0; rung < kPayingRungCount; ++rung) {
     const auto kind = static_cast<HandKind>(rung);
     SetText("Hits" + std::to_string(rung + 1), std::to_string(s.Hits(kind)));
     SetText("Expected" + std::to_string(rung + 1), s.ExpectedHits(kind).Format(kDecimals));

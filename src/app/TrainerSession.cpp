@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "strategy/SubsetCounts.h"
 
 HoldMask HoldMaskOf(const HeldPositions& held) {
   HoldMask hold = 0;
@@ -21,16 +20,16 @@ DrawVerdict JudgeDraw(const RankedHolds& ranked, HoldMask chosen) {
   return {*found, best, ExpectedPayout(best) - ExpectedPayout(*found)};
 }
 
-void TrainerSession::Record(const RankedHolds& ranked, HoldMask chosen, int payout) {
+void TrainerSession::Record(const RankedHolds& ranked, HoldMask chosen, HandKind final) {
   const DrawVerdict verdict = JudgeDraw(ranked, chosen);
   ++hands_;
-  won_ += payout;
+  won_ += PayTableEntry(final).payout;
   expectedWon_ += ExpectedPayout(verdict.chosen);
   if (!verdict.ChoseBest()) {
     ++mistakes_;
     mistakeCost_ += verdict.cost;
   }
-  ++hits_[Index(RungOfPayout(payout))];
+  ++hits_[Index(final)];
   for (std::size_t rung = 0; rung < kHandKindCount; ++rung)
     expectedHits_[rung] += DrawRational::Of(verdict.chosen.finals[rung], verdict.chosen.draws);
 }

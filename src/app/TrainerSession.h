@@ -28,13 +28,11 @@ DrawVerdict JudgeDraw(const RankedHolds& ranked, HoldMask chosen);
 // lives as long as the program.
 class TrainerSession {
  public:
-  static constexpr std::int64_t kBet = 5;
-
-  // One hand: its ranked holds, the hold chosen, and the payout of the final hand.
-  void Record(const RankedHolds& ranked, HoldMask chosen, int payout);
+  // One hand: its ranked holds, the hold chosen, and the rung the final hand made.
+  void Record(const RankedHolds& ranked, HoldMask chosen, HandKind final);
 
   std::int64_t Hands() const { return hands_; }
-  std::int64_t CreditsBet() const { return hands_ * kBet; }
+  std::int64_t CreditsBet() const { return hands_ * std::int64_t{kBet}; }
   std::int64_t CreditsWon() const { return won_; }
   // The sum of the expected payouts of the holds chosen.
   DrawRational ExpectedWon() const { return expectedWon_; }

@@ -94,9 +94,9 @@ TEST(TrainerSession, FiguresAfterAScriptedSequenceOfHands) {
   const HoldValue single = Value(0b00001, {{HandKind::JacksOrBetter, 30'000}});
 
   TrainerSession session;
-  session.Record(Ranking({pat, single}), 0b11111, 25);   // held the dealt flush
-  session.Record(Ranking({pair, single}), 0b00001, 10);  // kept one card of the pair, made two pair
-  session.Record(Ranking({pair, single}), 0b00011, 0);   // kept the pair, drew nothing
+  session.Record(Ranking({pat, single}), 0b11111, HandKind::Flush);    // held the dealt flush
+  session.Record(Ranking({pair, single}), 0b00001, HandKind::TwoPair);  // kept one of the pair, made two pair
+  session.Record(Ranking({pair, single}), 0b00011, HandKind::Nothing);  // kept the pair, drew nothing
 
   EXPECT_EQ(session.Hands(), 3);
   EXPECT_EQ(session.CreditsBet(), 15);

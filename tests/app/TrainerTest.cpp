@@ -312,21 +312,21 @@ TEST_F(TrainerTest, SessionFiguresFollowTheHandsPlayedAndTheOptimalReturnIsTheEn
   trainer.HandDrawn({true, true, true, true, true}, royal, 3000);
   const Hand pair{CardOf(11, kSpades), CardOf(11, kClubs), CardOf(2, kHearts), CardOf(5, kDiamonds), CardOf(8, kClubs)};
   trainer.HandDealt(pair);
-  trainer.HandDrawn({true, true, false, false, false}, pair, 0);
+  trainer.HandDrawn({true, true, false, false, false}, pair, 5);  // drew to no more than the jacks
 
   const StrategyEngine engine(MachinePays());
   const DrawRational expected = DrawRational::Whole(3000) + ExpectedPayout(engine.Analyse(pair)[0]);
   namespace figure = trainer_layout::figure;
   EXPECT_EQ(TrainerText(figure::kHands), "2");
   EXPECT_EQ(TrainerText(figure::kBet), "10");
-  EXPECT_EQ(TrainerText(figure::kWon), "3000");
-  EXPECT_EQ(TrainerText(figure::kActualReturn), "30000.00%");
+  EXPECT_EQ(TrainerText(figure::kWon), "3005");
+  EXPECT_EQ(TrainerText(figure::kActualReturn), "30050.00%");
   EXPECT_EQ(TrainerText(figure::kExpectedReturn), expected.PercentOf(10, 2) + "%");
   EXPECT_EQ(TrainerText(figure::kMistakes), "0");
   EXPECT_EQ(TrainerText(figure::kMistakeCost), "0.00");
   EXPECT_EQ(TrainerText("Hits1"), "1");
   EXPECT_EQ(TrainerText("Expected1"), "1.00");
-  EXPECT_EQ(TrainerText("Hits9"), "0");
+  EXPECT_EQ(TrainerText("Hits9"), "1");
 
   trainer.WaitForOptimalReturn();
   char optimal[32];
