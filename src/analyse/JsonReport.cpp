@@ -21,7 +21,7 @@ json Cards(const Hand& dealt, HoldMask kept) {
 
 json TableJson(const PayChoice& table) {
   json pays = json::object();
-  for (std::size_t rung = 0; rung + 1 < kHandKindCount; ++rung)
+  for (std::size_t rung = 0; rung < kPayingRungCount; ++rung)
     pays[kRungKeys[rung]] = table.pays[rung];
   return {{"name", table.name}, {"bet", table.bet}, {"pays", pays}};
 }

@@ -9,8 +9,7 @@
 
 namespace {
 
-constexpr std::size_t kPayingRungs = kHandKindCount - 1;
-constexpr const char* kShortRungNames[kPayingRungs] = {
+constexpr const char* kShortRungNames[kPayingRungCount] = {
     "Royal", "Str.flush", "Four", "Full", "Flush", "Straight", "Three", "Two pair", "Jacks+"};
 
 __attribute__((format(printf, 1, 2))) std::string Format(const char* format, ...) {
@@ -31,7 +30,7 @@ std::string RungName(std::size_t rung) {
 std::string TableText(const PayChoice& table) {
   std::string text =
       table.name == "machine" ? "the machine's table (" : "table " + table.name + " (";
-  for (std::size_t rung = 0; rung < kPayingRungs; ++rung)
+  for (std::size_t rung = 0; rung < kPayingRungCount; ++rung)
     text += std::to_string(table.pays[rung]) + " ";
   return text + (table.bet == 1 ? "per coin)" : "for a bet of " + std::to_string(table.bet) + ")");
 }
@@ -71,7 +70,7 @@ void WriteHandText(std::ostream& out, const Request& request, const RankedHolds&
   for (const HoldValue& value : holds) {
     out << (&value == &holds.front() ? "* " : "  ") << HoldText(request.dealt, value.hold)
         << Format(" %11.6f", value.ExpectedPayout());
-    for (std::size_t rung = 0; rung < kPayingRungs; ++rung)
+    for (std::size_t rung = 0; rung < kPayingRungCount; ++rung)
       out << Format(" %9.6f",
                     static_cast<double>(value.finals[rung]) / static_cast<double>(value.draws));
     const HoldLine line = chart.LineOf(request.dealt, value.hold);

@@ -72,7 +72,7 @@ TTrainerForm::TTrainerForm(TApplication& application, TForm& gameWindow, Width w
   onKeyPreview = [this](const Event& key) { return HandleTrainerKey(key); };
 
   background_ = std::async(std::launch::async, [this] {
-    return Background{AnalyseGame(engine_, TrainerSession::kBet, MachineThreads()),
+    return Background{AnalyseGame(engine_, kBet, MachineThreads()),
                       std::make_unique<const StrategyChart>(engine_, ChartLength::Complete, MachineThreads())};
   });
   backgroundPoll_.SetInterval(Milliseconds{trainer_layout::kBackgroundPollInterval});
@@ -524,7 +524,7 @@ void TTrainerForm::PollBackground() {
   chart_ = std::move(counted.chart);
   // payout / (denominator * bet), exactly: the numerator times 100 stays within 64 bits.
   optimalText_ = Percent(FormatQuotient(static_cast<std::int64_t>(counted.optimal.payoutNumerator * 100),
-                                        counted.optimal.denominator * TrainerSession::kBet, kDecimals));
+                                        counted.optimal.denominator * kBet, kDecimals));
   ShowSession();
   ShowJudgement();
 }
