@@ -41,7 +41,20 @@ TLabel& TForm1::HoldLabel(int position) const { return handles_.holds.at(static_
 
 // --- Handlers -----------------------------------------------------------------------------
 
-void TForm1::DealOrDrawClick(TComponent&) { game_.DealOrDrawClick(); }
+// With the trainer open, it may hold a costly draw back, and it offers a new bankroll once the
+// machine has said that the credits ran out; closed, it changes nothing.
+void TForm1::DealOrDrawClick(TComponent&) {
+  const bool watched = trainer_ != nullptr && trainer_->Showing();
+  if (watched && !game_.State().dealPhase && !trainer_->AllowDraw(HeldPositionsNow())) return;
+  game_.DealOrDrawClick();
+  if (watched && game_.OutOfCredits()) trainer_->OfferBankroll();
+}
+
+HeldPositions TForm1::HeldPositionsNow() const {
+  HeldPositions held{};
+  for (int position = 1; position <= 5; ++position) held[static_cast<std::size_t>(position - 1)] = HoldVisible(position);
+  return held;
+}
 
 void TForm1::HoldButton1Click(TComponent& sender) { game_.HoldButton1Click(sender.Name()); }
 
@@ -82,11 +95,11 @@ void TForm1::ToggleTrainer() {
   if (trainer_ == nullptr) {
     trainer_ = &Application().CreateForm<TTrainerForm>(*this);
     trainer_->onClose = [this](TForm&) { TrainerClosed(); };
+    trainer_->onNewBankroll = [this] { game_.NewBankroll(); };
   }
+  trainer_->Opened(game_.State());
   trainer_->ShowBeside(*this);
   game_.SetObserver(trainer_);
-  // Opened while the cards wait for the draw: the hand on the table is the one dealt.
-  if (!game_.State().dealPhase) trainer_->HandDealt(game_.State().hand);
 }
 
 void TForm1::TrainerClosed() { game_.SetObserver(nullptr); }

@@ -70,6 +70,7 @@ class TForm1 : public TForm, public GameWindow {
   TLabel& HoldLabel(int position) const;
   void OpenAddress(std::string_view target);
   bool HandleGameKey(const Event& key);
+  HeldPositions HeldPositionsNow() const;
   void TrainerClosed();
 
   const Handles handles_;

@@ -11,6 +11,7 @@
 
 #include "cards/CardCodes.h"
 #include "app/CardDeck.h"
+#include "app/SmallCard.h"
 #include "platform/BitBtn.h"
 #include "platform/Bitmap.h"
 #include "platform/Button.h"
@@ -23,7 +24,7 @@
 // A window's layout as data, and the one builder that makes a form's components from it.
 namespace layout {
 
-enum class Kind { Image, Label, Shape, CardDeck, Button, BitBtn };
+enum class Kind { Image, Label, Shape, CardDeck, SmallCard, Button, BitBtn };
 enum class TextAlign { Left, Right, Center };
 
 struct FontStyle {
@@ -134,6 +135,7 @@ TControl& CreateComponent(Form& form, const ComponentEntryOf<Form>& entry) {
       card.SetValue(entry.value);
       return card;
     }
+    case Kind::SmallCard: return form.template Add<TSmallCard>(name);
     case Kind::Button: {
       auto& button = form.template Add<TButton>(name);
       SetUpButton(button, entry);

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr std::string_view kBusted = "Busted, You have no money left to bet!";
-constexpr int kCardCount = 52;
 
 // Positions whose last name character is their number: "CardDeck3", "Hold3", "HoldButton3".
 int PositionOfName(std::string_view name) {
@@ -60,6 +59,7 @@ void DrawPokerGame::Deal() {
     window_.SetHoldVisible(position, false);
     DrawCard(position);
   }
+  ++state_.deals;
   if (observer_ != nullptr) observer_->HandDealt(state_.hand);
 }
 
@@ -78,7 +78,7 @@ void DrawPokerGame::Draw() {
 
 // Deals a card not yet used in this hand, uniformly, into the position.
 void DrawPokerGame::DrawCard(int position) {
-  std::uniform_int_distribution<int> anyCard(1, kCardCount);
+  std::uniform_int_distribution<int> anyCard(1, kDeckSize);
   int code = anyCard(random_);
   while (state_.usedCards[static_cast<std::size_t>(code)]) code = anyCard(random_);
   window_.SetCardValue(position, static_cast<cdCardDeck>(code));
@@ -94,6 +94,10 @@ void DrawPokerGame::HoldButton1Click(std::string_view senderName) {
   const bool held = !window_.HoldVisible(position);
   window_.SetHoldVisible(position, held);
   Cue(held ? cue::kHold : cue::kUnhold, false);
+}
+
+void DrawPokerGame::NewBankroll() {
+  if (OutOfCredits()) SetCredits(Credits() + kStartingCredits);
 }
 
 void DrawPokerGame::Cue(std::string_view fileName, bool wait) {

@@ -7,6 +7,7 @@
 #include "game/GameObserver.h"
 #include "game/GameState.h"
 #include "game/GameWindow.h"
+#include "game/HandEvaluator.h"
 
 // Five-card draw poker against the "Jacks or better" pay table, played in two clicks of the
 // Deal/Draw button, with the win presentation that follows a paying draw.
@@ -21,7 +22,6 @@
 class DrawPokerGame {
  public:
   static constexpr int kStartingCredits = 100;
-  static constexpr int kBet = 5;
 
   explicit DrawPokerGame(GameWindow& window);
 
@@ -30,6 +30,12 @@ class DrawPokerGame {
   void DealOrDrawClick();
   void HoldButton1Click(std::string_view senderName);
   void Timer1Timer();
+
+  // No credits for the next deal: a Deal click shows the "Busted" warning.
+  bool OutOfCredits() const { return state_.dealPhase && Credits() < kBet; }
+  // Out of credits, adds a new bankroll of the starting credits. The machine never does this of
+  // itself: it is for practice, offered by the trainer.
+  void NewBankroll();
 
   bool SoundOn() const { return soundOn_; }
   void ToggleSound() { soundOn_ = !soundOn_; }

@@ -25,6 +25,7 @@ bool IsOfKind(const TControl& control, layout::Kind kind) {
     case layout::Kind::Label: return dynamic_cast<const TLabel*>(&control) != nullptr;
     case layout::Kind::Shape: return dynamic_cast<const TShape*>(&control) != nullptr;
     case layout::Kind::CardDeck: return dynamic_cast<const TCardDeck*>(&control) != nullptr;
+    case layout::Kind::SmallCard: return dynamic_cast<const TSmallCard*>(&control) != nullptr;
     case layout::Kind::Button: return typeid(control) == typeid(TButton);
     case layout::Kind::BitBtn: return dynamic_cast<const TBitBtn*>(&control) != nullptr;
   }
