@@ -63,6 +63,7 @@ struct ChartReturn {
 struct HoldLine {
   std::string_view pattern;
   int number = 0;
+  const ChartException* exception = nullptr;  // the line's exception that ranks this hold
 };
 
 class StrategyChart {
