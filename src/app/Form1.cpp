@@ -7,6 +7,8 @@
 #include "app/Form1Layout.h"
 #include "app/Links.h"
 #include "app/TrainerForm.h"
+#include "app/TrainerLayout.h"
+#include "app/TrainerPlacement.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -24,6 +26,7 @@ TForm1::TForm1(TApplication& application) : TForm(application) {
   timer.SetInterval(Milliseconds{layout::kTimerInterval});
   timer.onTimer = [this](TComponent& sender) { Timer1Timer(sender); };
   onKeyPreview = [this](const Event& key) { return HandleGameKey(key); };
+  application.onZoom = [this] { ZoomChanged(); };
 
   game_.FormCreate();
 }
@@ -81,13 +84,38 @@ void TForm1::ToggleTrainer() {
     trainer_ = &Application().CreateForm<TTrainerForm>(*this);
     trainer_->onClose = [this](TForm&) { TrainerClosed(); };
   }
-  trainer_->ShowBeside(*this);
+  trainer_->ShowAt(MakeRoomForTrainer());
   game_.SetObserver(trainer_);
   // Opened while the cards wait for the draw: the hand on the table is the one dealt.
   if (!game_.State().dealPhase) trainer_->HandDealt(game_.State().hand);
 }
 
 void TForm1::TrainerClosed() { game_.SetObserver(nullptr); }
+
+// Moves this window aside when the trainer needs the room; where the trainer's frame goes.
+Point TForm1::MakeRoomForTrainer() {
+  Backend& backend = Application().GetBackend();
+  const Backend::Placement game = backend.WindowPlacement(Window());
+  const int zoom = Application().Zoom();
+  const auto zoomed = [zoom](Size client) { return Size{client.width * zoom, client.height * zoom}; };
+  const TrainerPlacement place =
+      PlaceTrainer({backend.WorkArea(Window()), game.Frame(), game.frame, zoomed(trainer_layout::kClientSize),
+                    zoomed(trainer_layout::kClientSize)});
+  const Rect frame = game.Frame();
+  if (place.game != Point{frame.left, frame.top}) backend.MoveWindow(Window(), place.game);
+  return place.trainer;
+}
+
+// Both windows have changed their size on the screen, their top-left corners staying: the
+// game comes back into the work area as far as it fits there, the trainer beside it.
+void TForm1::ZoomChanged() {
+  if (!Showing()) return;
+  Backend& backend = Application().GetBackend();
+  const Rect frame = backend.WindowPlacement(Window()).Frame();
+  const Rect inside = frame.MovedInto(backend.WorkArea(Window()));
+  if (inside != frame) backend.MoveWindow(Window(), {inside.left, inside.top});
+  if (trainer_ != nullptr && trainer_->Showing()) backend.MoveWindow(trainer_->Window(), MakeRoomForTrainer());
+}
 
 void TForm1::OpenAddress(std::string_view target) {
   OpenLink(Application().GetBackend(), target, address::kShowNormal);

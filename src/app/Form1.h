@@ -57,6 +57,8 @@ class TForm1 : public TForm, public GameWindow {
   void OpenAddress(std::string_view target);
   bool HandleGameKey(const Event& key);
   void TrainerClosed();
+  Point MakeRoomForTrainer();
+  void ZoomChanged();
 
   DrawPokerGame game_{*this};
   TTrainerForm* trainer_ = nullptr;  // owned by the application

@@ -135,7 +135,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
 WindowId SdlBackend::OpenWindow(const WindowOptions& options) {
   // Some of SDL's failures set no error: an old one must not be taken for the reason.
   SDL_ClearError();
-  auto window = SdlWindow::Open(options, Find(options.beside));
+  auto window = SdlWindow::Open(options);
   if (!window) {
     windowError_ = SDL_GetError();
     return 0;
@@ -166,6 +166,24 @@ void SdlBackend::Present(WindowId window, const Surface& frame, std::span<const 
   if (SdlWindow* open = Find(window)) open->Present(frame, areas);
 }
 
+void SdlBackend::SetWindowScale(WindowId window, int scale) {
+  if (SdlWindow* open = Find(window)) open->SetScale(scale);
+}
+
+Backend::Placement SdlBackend::WindowPlacement(WindowId window) const {
+  const SdlWindow* open = Find(window);
+  return open != nullptr ? open->Placement() : Placement{};
+}
+
+void SdlBackend::MoveWindow(WindowId window, Point position) {
+  if (SdlWindow* open = Find(window)) open->Move(position);
+}
+
+Rect SdlBackend::WorkArea(WindowId window) const {
+  const SdlWindow* open = Find(window);
+  return open != nullptr ? open->WorkArea() : Rect{};
+}
+
 void SdlBackend::SetApplicationTitle(std::string_view title) {
   applicationTitle_ = title;
   // SDL names the audio stream after this hint when the device is opened.
@@ -191,14 +209,21 @@ bool SdlBackend::NextSdlEvent(SDL_Event& sdl, std::optional<Milliseconds> deadli
   return SDL_WaitEventTimeout(&sdl, ClampedMilliseconds(remaining)) == 1;
 }
 
-// Drops events of windows already closed.
+// Drops events of windows already closed; maps a scaled window's pointer and size back.
 std::optional<Event> SdlBackend::Translate(const SDL_Event& sdl) const {
   auto event = TranslateSdlEvent(sdl, Now());
   if (!event) return std::nullopt;
   if (event->kind == Event::Kind::Quit) return event;
   SdlWindow* window = Find(event->window);
   if (window == nullptr) return std::nullopt;
-  if (event->kind == Event::Kind::Resize) event->size = window->Bounded(event->size);
+  switch (event->kind) {
+    case Event::Kind::Resize: event->size = window->Resized(event->size); break;
+    case Event::Kind::MouseDown:
+    case Event::Kind::MouseUp:
+    case Event::Kind::MouseMove:
+    case Event::Kind::MouseWheel: event->position = window->ToClient(event->position); break;
+    default: break;
+  }
   return event;
 }
 

@@ -24,6 +24,10 @@ class SdlBackend final : public Backend {
   void SetWindowTitle(WindowId window, std::string_view title) override;
   std::optional<Surface> WindowPixels(WindowId window) override;
   void Present(WindowId window, const Surface& frame, std::span<const Rect> areas) override;
+  void SetWindowScale(WindowId window, int scale) override;
+  Placement WindowPlacement(WindowId window) const override;
+  void MoveWindow(WindowId window, Point position) override;
+  Rect WorkArea(WindowId window) const override;
   void SetApplicationTitle(std::string_view title) override;
 
   std::optional<Event> WaitEvent(std::optional<Milliseconds> timeout) override;
