@@ -1,12 +1,15 @@
 // Figures of the strategy engine, each beside brute force (every draw of every hold
 // enumerated, each final hand's score looked up in a table made once with EvaluateHand):
 //   whole game: one pay table from nothing (counts and all deals) on two threads, with the
-//               peak resident set;
+//               peak resident set; and the peak resident set of a fresh process doing the same
+//               with the core count taken as 2, 32 and 128;
 //   per-table counts: on one thread and on two;
 //   one hand: all 32 holds ranked, and the best hold alone, per deal.
 // The machine is often shared: beside the wall time each figure gives the processor time
 // of the whole process, which other programs do not lengthen.
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,6 +31,21 @@ long PeakResidentKilobytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
+}
+
+// The whole game from nothing in a fresh process, asked for `threads` threads as the analyser
+// asks for its cores: that process's peak resident set in megabytes.
+double PeakMegabytesOfGame(int threads) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const StrategyEngine engine(MachinePays(), threads);
+    AnalyseGame(engine, 5, threads);
+    _exit(0);
+  }
+  rusage usage{};
+  int status = 0;
+  if (child < 0 || wait4(child, &status, 0, &usage) != child) return -1;
+  return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 struct Samples {
@@ -84,6 +102,11 @@ double MicrosecondsPerDeal(const std::vector<Hand>& deals, const Step& step) {
 }  // namespace
 
 int main() {
+  // First, while this process is small and has no threads to fork beside.
+  std::printf("Peak resident set of the whole game in a fresh process, by the threads asked for:\n");
+  for (const int threads : {2, 32, 128}) std::printf("  %3d: %.1f MB\n", threads, PeakMegabytesOfGame(threads));
+  std::fflush(stdout);
+
   std::printf("Whole game, machine's table, from nothing, %d threads:\n", kThreads);
   double returnRate = 0;
   const Samples game = Time(kRuns, [&] {

@@ -11,7 +11,7 @@ run_packages=(fonts-liberation2 fonts-dejavu-core xdg-utils)
 # unversioned clang to whichever version the release makes the default.
 test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev
                xvfb xdotool x11-utils imagemagick libxtst-dev openbox
-               desktop-file-utils appstream)
+               desktop-file-utils appstream man-db)
 
 case "${1:-}" in
   play) wanted=("${build_packages[@]}" "${run_packages[@]}") ;;

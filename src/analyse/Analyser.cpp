@@ -1,8 +1,10 @@
 #include "analyse/Analyser.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <thread>
+#include <cstring>
+#include <string>
 
 #include "analyse/CommandLine.h"
 #include "analyse/Report.h"
@@ -10,12 +12,9 @@
 
 namespace {
 
-// Every core the machine has.
-int Threads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
-
 GameRun RunGame(const PayChoice& table) {
   const auto start = std::chrono::steady_clock::now();
-  const int threads = Threads();
+  const int threads = MachineThreads();
   const StrategyEngine engine(table.pays, threads);
   GameRun run{AnalyseGame(engine, table.bet, threads), 0, threads};
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -26,6 +25,7 @@ GameRun RunGame(const PayChoice& table) {
 
 int RunAnalyser(std::span<const std::string_view> arguments, std::ostream& out,
                 std::ostream& errors) {
+  errno = 0;
   Request request;
   try {
     request = ParseCommandLine(arguments);
@@ -37,9 +37,12 @@ int RunAnalyser(std::span<const std::string_view> arguments, std::ostream& out,
     case Request::Command::Help:
       out << kUsage;
       break;
+    case Request::Command::Version:
+      out << "drawpoker-analyse " DRAWPOKER_VERSION "\n";
+      break;
     case Request::Command::AnalyseHand: {
       const RankedHolds holds =
-          StrategyEngine(request.table.pays, Threads()).Analyse(request.dealt);
+          StrategyEngine(request.table.pays, MachineThreads()).Analyse(request.dealt);
       request.json ? WriteHandJson(out, request, holds) : WriteHandText(out, request, holds);
       break;
     }
@@ -48,6 +51,12 @@ int RunAnalyser(std::span<const std::string_view> arguments, std::ostream& out,
       request.json ? WriteReturnJson(out, request, run) : WriteReturnText(out, request, run);
       break;
     }
+  }
+  // A script must not take a cut-off report (a full disk, a closed output) for a finished one.
+  if (!out.flush()) {
+    const std::string reason = errno != 0 ? std::string(": ") + std::strerror(errno) : "";
+    errors << "drawpoker-analyse: cannot write the output" << reason << "\n";
+    return 1;
   }
   return 0;
 }

@@ -10,7 +10,7 @@
 const std::string_view kUsage =
     R"(Usage: drawpoker-analyse hand CARD CARD CARD CARD CARD [--pays TABLE] [--json]
        drawpoker-analyse return [--pays TABLE] [--json]
-       drawpoker-analyse --help
+       drawpoker-analyse --help | --version
 
 Exact values under perfect play, counted over every possible draw.
 
@@ -28,8 +28,10 @@ or a suit symbol: AS 10h Qd 7♣.
                 800,50,25,9,6,4,3,2,1
   --json        the same figures as JSON
   --help        this text
+  --version     the program's version
 
-Exit status: 0 done, 2 a command line it cannot follow (one line on stderr).
+Exit status: 0 done, 1 the output could not be written, 2 a command line it cannot follow
+(either with one line on stderr).
 )";
 
 namespace {
@@ -54,8 +56,8 @@ Hand ParseDealt(const std::vector<std::string_view>& cards) {
   for (std::size_t i = 0; i < cards.size(); ++i) {
     const std::optional<cdCardDeck> card = CardFromText(cards[i]);
     if (!card)
-      throw UsageError("unknown card '" + std::string(cards[i]) +
-                       "': a rank A K Q J T 9..2 and a suit S H C D, as AS or 10h");
+      throw UsageError("unknown card " + Quoted(cards[i]) +
+                       ": a rank A K Q J T 9..2 and a suit S H C D, as AS or 10h");
     if (std::find(dealt.begin(), dealt.begin() + static_cast<std::ptrdiff_t>(i), *card) !=
         dealt.begin() + static_cast<std::ptrdiff_t>(i))
       throw UsageError("the card " + CardText(*card) + " is given twice");
@@ -70,10 +72,13 @@ Request ParseCommandLine(std::span<const std::string_view> arguments) {
   Request request;
   std::vector<std::string_view> words;
   bool help = false;
+  bool version = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (argument == "--help" || argument == "-h") {
       help = true;
+    } else if (argument == "--version") {
+      version = true;
     } else if (argument == "--json") {
       request.json = true;
     } else if (argument == "--pays") {
@@ -82,12 +87,16 @@ Request ParseCommandLine(std::span<const std::string_view> arguments) {
     } else if (argument.starts_with("--pays=")) {
       request.table = ParsePayTable(argument.substr(7));
     } else if (argument.size() > 1 && argument[0] == '-') {
-      throw UsageError("unknown option '" + std::string(argument) + "'; see --help");
+      throw UsageError("unknown option " + Quoted(argument) + "; see --help");
     } else {
       for (std::string_view word : SplitWords(argument)) words.push_back(word);
     }
   }
   if (help) return request;
+  if (version) {
+    request.command = Request::Command::Version;
+    return request;
+  }
   if (words.empty()) throw UsageError("no command: give hand or return; see --help");
 
   const std::string_view command = words.front();
@@ -97,10 +106,10 @@ Request ParseCommandLine(std::span<const std::string_view> arguments) {
     request.dealt = ParseDealt(words);
   } else if (command == "return") {
     if (!words.empty())
-      throw UsageError("return takes no cards, but was given '" + std::string(words.front()) + "'");
+      throw UsageError("return takes no cards, but was given " + Quoted(words.front()));
     request.command = Request::Command::GameReturn;
   } else {
-    throw UsageError("unknown command '" + std::string(command) + "': give hand or return");
+    throw UsageError("unknown command " + Quoted(command) + ": give hand or return");
   }
   return request;
 }

@@ -8,7 +8,7 @@
 #include "game/HandEvaluator.h"
 
 struct Request {
-  enum class Command { Help, AnalyseHand, GameReturn };
+  enum class Command { Help, Version, AnalyseHand, GameReturn };
   Command command = Command::Help;
   Hand dealt{};  // for Command::AnalyseHand
   PayChoice table = MachineTable();

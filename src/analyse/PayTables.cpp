@@ -30,7 +30,7 @@ std::int64_t ParsePayout(std::string_view field) {
   if (field.empty() || error != std::errc{} || end != field.data() + field.size() || pay < 0 ||
       pay > kMaxPay)
     throw UsageError("a payout must be a whole number from 0 to " + std::to_string(kMaxPay) +
-                     ", not '" + std::string(field) + "'");
+                     ", not " + Quoted(field));
   return pay;
 }
 
@@ -47,8 +47,8 @@ Pays ParsePayouts(std::string_view text) {
   if (++count != kPayingRungs)
     throw UsageError(
         "a pay table has nine payouts, royal flush first (as 800,50,25,9,6,4,3,2,1) "
-        "or a name (9/6 8/6 9/5 8/5 7/5 6/5), not '" +
-        std::string(text) + "'");
+        "or a name (9/6 8/6 9/5 8/5 7/5 6/5), not " +
+        Quoted(text));
   return pays;
 }
 
@@ -63,7 +63,7 @@ PayChoice ParsePayTable(std::string_view text) {
           std::string(table.name), {800, 50, 25, table.fullHouse, table.flush, 4, 3, 2, 1, 0}, 1};
   if (text.find(',') == std::string_view::npos)
     throw UsageError(
-        "unknown pay table '" + std::string(text) +
-        "': give a name (9/6 8/6 9/5 8/5 7/5 6/5) or nine payouts as 800,50,25,9,6,4,3,2,1");
+        "unknown pay table " + Quoted(text) +
+        ": give a name (9/6 8/6 9/5 8/5 7/5 6/5) or nine payouts as 800,50,25,9,6,4,3,2,1");
   return {"custom", ParsePayouts(text), 1};
 }

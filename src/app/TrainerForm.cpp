@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kThreads = 2;
 constexpr int kDecimals = 2;
 constexpr std::string_view kUnknown = "-";
 
@@ -30,7 +29,7 @@ std::string Percent(const std::string& number) { return number + "%"; }
 }  // namespace
 
 TTrainerForm::TTrainerForm(TApplication& application, TForm& gameWindow)
-    : TForm(application), gameWindow_(gameWindow), engine_(MachinePays(), kThreads) {
+    : TForm(application), gameWindow_(gameWindow), engine_(MachinePays(), MachineThreads()) {
   SetCaption(std::string(trainer_layout::kCaption));
   SetColor(trainer_layout::kColor);
   SetFont(layout::ToFont({}));
@@ -41,7 +40,7 @@ TTrainerForm::TTrainerForm(TApplication& application, TForm& gameWindow)
   onKeyPreview = [this](const Event& key) { return ForwardGameKey(key); };
 
   optimal_ = std::async(std::launch::async,
-                        [this] { return AnalyseGame(engine_, TrainerSession::kBet, kThreads); });
+                        [this] { return AnalyseGame(engine_, TrainerSession::kBet, MachineThreads()); });
   auto& poll = Add<TTimer>("OptimalPoll");
   poll.SetInterval(Milliseconds{trainer_layout::kOptimalPollInterval});
   poll.onTimer = [this](TComponent&) { PollOptimalReturn(); };

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 
 #include "cards/CardCodes.h"
 
@@ -28,6 +29,15 @@ inline constexpr auto kBinomials = [] {
 constexpr std::int64_t Choose(int n, int k) {
   return kBinomials[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
 }
+
+// A multiple of every hold's draw count (the least), so each deal's outcome is an integer
+// over it.
+inline constexpr std::int64_t kDrawsMultiple = [] {
+  std::int64_t multiple = 1;
+  for (int drawn = 0; drawn <= kHandSize; ++drawn)
+    multiple = std::lcm(multiple, Choose(kUnseenCards, drawn));
+  return multiple;
+}();
 
 // The index of a playing card's code (1..52), counted down: the hands that
 // ForEachFiveCardHand visits one after another then share their larger indices, so the

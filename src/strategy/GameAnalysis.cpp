@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <numeric>
 #include <stdexcept>
 #include <vector>
 
@@ -11,15 +10,6 @@
 #include "strategy/Workers.h"
 
 namespace {
-
-// A multiple of every hold's draw count, so each deal's outcome is an integer over it.
-constexpr std::int64_t DrawsMultiple() {
-  std::int64_t multiple = 1;
-  for (int drawn = 0; drawn <= kHandSize; ++drawn)
-    multiple = std::lcm(multiple, Choose(kUnseenCards, drawn));
-  return multiple;
-}
-constexpr std::int64_t kDrawsMultiple = DrawsMultiple();
 
 struct Sums {
   std::array<std::int64_t, kHandKindCount> finals{};
@@ -45,7 +35,7 @@ struct Sums {
 // Each thread takes the classes of the next lowest card still to do, the largest share first.
 Sums SumBestHolds(const StrategyEngine& engine, int threads) {
   std::atomic<int> nextFirst{1};
-  std::vector<Sums> partial(static_cast<std::size_t>(threads));
+  std::vector<Sums> partial(static_cast<std::size_t>(WorkerCount(threads)));
   RunWorkers(threads, [&](int worker) {
     Sums& sums = partial[static_cast<std::size_t>(worker)];
     for (int first; (first = nextFirst++) <= kLastSuitClassFirstCard;)
@@ -68,7 +58,7 @@ double Ratio(WideInt numerator, std::int64_t denominator) {
 
 GameReturn AnalyseGame(const StrategyEngine& engine, std::int64_t bet, int threads) {
   if (bet <= 0) throw std::invalid_argument("the bet must be positive");
-  const Sums sums = SumBestHolds(engine, std::max(threads, 1));
+  const Sums sums = SumBestHolds(engine, threads);
 
   GameReturn game;
   game.denominator = Choose(kDeckSize, kHandSize) * kDrawsMultiple;

@@ -51,12 +51,21 @@ int CompareValue(const HoldValue& a, const HoldValue& b);
 // value, the hold that keeps more cards first; then the smaller HoldMask.
 using RankedHolds = std::array<HoldValue, kHoldCount>;
 
+// The most threads the engine shares its work over, whatever it is asked for. Past eight the
+// shares gain nothing (the hands of the lowest first card alone are a tenth of the counting),
+// and each counting thread fills a table of its own (2.4 MB): more would only take memory.
+inline constexpr int kMaxThreads = 8;
+
+// The threads the engine's work is best shared over here: every core, at most kMaxThreads.
+int MachineThreads();
+
 // Per-pay-table counts, made once (about 3 MB); analysing a hand afterwards is cheap.
 // Immutable after construction, so one instance may serve several threads.
 class StrategyEngine {
  public:
-  // Makes the counts on `threads` threads (at least one). Throws std::invalid_argument unless
-  // every pay is within 0..kMaxPay and Nothing pays 0.
+  // Makes the counts on `threads` threads (1 to kMaxThreads: fewer are taken as one, more as
+  // kMaxThreads). Throws std::invalid_argument unless every pay is
+  // within 0..kMaxPay and Nothing pays 0.
   explicit StrategyEngine(const Pays& pays, int threads = 1);
   ~StrategyEngine();
   StrategyEngine(const StrategyEngine&) = delete;
@@ -95,6 +104,6 @@ struct GameReturn {
   WideInt squareNumerator = 0;  // / denominator: expected square of the payout
 };
 
-// Analyses one deal of each suit pattern on `threads` threads (at least one) and weighs it by
-// the deals that share the pattern. Throws std::invalid_argument unless bet > 0.
+// Analyses one deal of each suit pattern on `threads` threads (1 to kMaxThreads, as the engine) and
+// weighs it by the deals that share the pattern. Throws std::invalid_argument unless bet > 0.
 GameReturn AnalyseGame(const StrategyEngine& engine, std::int64_t bet, int threads);

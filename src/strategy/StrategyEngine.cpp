@@ -2,6 +2,7 @@
 #include <bit>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "strategy/Strategy.h"
 #include "strategy/SubsetCounts.h"
@@ -130,6 +131,10 @@ int CompareValue(const HoldValue& a, const HoldValue& b) {
   const std::int64_t left = a.totalPayout * b.draws;
   const std::int64_t right = b.totalPayout * a.draws;
   return (left > right) - (left < right);
+}
+
+int MachineThreads() {
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
 }
 
 StrategyEngine::StrategyEngine(const Pays& pays, int threads) {

@@ -81,22 +81,33 @@ void SubsetCounts::AddHandsFrom(cdCardDeck first, FourCardTable& fours) {
   });
 }
 
-// Each thread counts into a table of its own the hands of the next lowest card still to do;
-// the tables are added up at the end.
+// Each worker counts into a table of its own the hands of the next lowest card still to do;
+// a table is made only for a worker that gets work, and the tables are added up at the end.
 SubsetCounts::FourCardTable SubsetCounts::CountFourCardSets(int threads) {
-  std::vector<FourCardTable> parts(static_cast<std::size_t>(std::max(threads, 1)));
+  // The analyser keeps below 64 MB on any machine: the tables take at most half of that.
+  static_assert(kMaxThreads * Choose(kDeckSize, kLargestSet) * sizeof(FourCardTable::value_type) <=
+                    32 * 1024 * 1024,
+                "the counting tables of all workers stay within 32 MB");
+  std::vector<FourCardTable> parts(static_cast<std::size_t>(WorkerCount(threads)));
   std::atomic<int> nextFirst{1};
-  RunWorkers(static_cast<int>(parts.size()), [&](int worker) {
+  RunWorkers(threads, [&](int worker) {
     FourCardTable& fours = parts[static_cast<std::size_t>(worker)];
-    fours.resize(static_cast<std::size_t>(Choose(kDeckSize, kLargestSet)));
-    for (int first; (first = nextFirst++) <= kLastFirstCard;)
+    for (int first; (first = nextFirst++) <= kLastFirstCard;) {
+      if (fours.empty()) fours.resize(static_cast<std::size_t>(Choose(kDeckSize, kLargestSet)));
       AddHandsFrom(static_cast<cdCardDeck>(first), fours);
+    }
   });
-  FourCardTable total = std::move(parts[0]);
-  for (std::size_t part = 1; part < parts.size(); ++part)
-    for (std::size_t rank = 0; rank < total.size(); ++rank)
+  FourCardTable total;
+  for (FourCardTable& part : parts) {
+    if (total.empty()) {
+      total = std::move(part);
+      continue;
+    }
+    for (std::size_t rank = 0; rank < part.size(); ++rank)
       for (std::size_t rung = 0; rung < kPayingRungCount; ++rung)
-        total[rank][rung] = static_cast<std::uint8_t>(total[rank][rung] + parts[part][rank][rung]);
+        total[rank][rung] = static_cast<std::uint8_t>(total[rank][rung] + part[rank][rung]);
+    part = {};
+  }
   return total;
 }
 

@@ -1,7 +1,12 @@
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -64,11 +69,71 @@ TEST(Analyser, RefusesBadInputInOneLineWithStatusTwo) {
   }
 }
 
-TEST(Analyser, HelpGoesToStandardOutput) {
+// An argument is quoted in the one line, whatever it holds: no line break, no escape sequence
+// reaches the terminal, and a huge argument is cut short.
+TEST(Analyser, QuotesABadArgumentInOneShortPrintableLine) {
+  const std::string huge(120'000, 'x');
+  const std::vector<std::string> arguments[] = {
+      {"deal\nrm -rf"},
+      {"hand", "AS KS QS JS \x1b]0;pwned\x07"},
+      {"return", "--pays=800,50,25,9,6,4,3,2,\r1"},
+      {"return", "--pays=9/6\xe2\x80\xae"},
+      {"--v\x1b[2J", "return"},
+      {huge},
+      {"return", "--pays=" + huge},
+  };
+  for (const std::vector<std::string>& given : arguments) {
+    const Outcome run = Analyse({given.begin(), given.end()});
+    SCOPED_TRACE(run.errors.substr(0, 300));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << "one line";
+    EXPECT_TRUE(std::all_of(run.errors.begin(), run.errors.end() - 1,
+                            [](char c) { return c >= ' ' && c <= '~'; }))
+        << "printable";
+    EXPECT_LT(run.errors.size(), 300u);
+  }
+  EXPECT_NE(Analyse({"deal\x1b"}).errors.find("unknown command 'deal?'"), std::string::npos);
+}
+
+// An output that takes nothing, as a full disk.
+class FullDisk : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+// A script reading the report must not take a cut-off one for success.
+TEST(Analyser, AFailedWriteIsAnErrorInOneLine) {
+  FullDisk full;
+  std::ostream out(&full);
+  std::ostringstream errors;
+  const std::string_view arguments[] = {"hand", "AS", "KS", "QS", "JS", "9H", "--json"};
+  EXPECT_EQ(RunAnalyser(arguments, out, errors), 1);
+  EXPECT_TRUE(errors.str().starts_with("drawpoker-analyse: cannot write the output")) << errors.str();
+  EXPECT_EQ(errors.str().find('\n'), errors.str().size() - 1) << "one line";
+}
+
+// The same through the program's own standard output: buffered, it fails only when flushed.
+TEST(Analyser, TheProgramExitsWithOneWhenItsOutputIsFullOrClosed) {
+  const std::string program = std::string("'") + ANALYSER_PROGRAM + "' hand AS KS QS JS 9H --json";
+  for (const char* output : {" >/dev/full", " >&-"}) {
+    const std::string command = program + output + " 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+  }
+  EXPECT_EQ(std::system((program + " >/dev/null").c_str()), 0);
+}
+
+TEST(Analyser, HelpAndVersionGoToStandardOutput) {
   const Outcome run = Analyse({"--help"});
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(run.out.starts_with("Usage: drawpoker-analyse hand"));
   EXPECT_TRUE(run.errors.empty());
+
+  const Outcome version = Analyse({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "drawpoker-analyse " DRAWPOKER_VERSION "\n");
+  EXPECT_TRUE(version.errors.empty());
 }
 
 TEST(CardText, ReadsTheWaysPlayersWriteCards) {

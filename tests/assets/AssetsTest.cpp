@@ -151,19 +151,23 @@ INSTANTIATE_TEST_SUITE_P(Assets, SoundAsset,
                            return fs::path(param.param.file).stem().string();
                          });
 
-TEST(AppIcon, Is128SquareRgbaPng) {
-  const std::vector<std::uint8_t> bytes = readBytes(assetsDir / "icon" / "drawpoker.png");
-  ASSERT_GE(bytes.size(), 33u);
-  const std::vector<std::uint8_t> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  EXPECT_TRUE(std::equal(signature.begin(), signature.end(), bytes.begin()));
-  EXPECT_EQ(tag(bytes, 12), "IHDR");
-  auto bigEndian = [&bytes](std::size_t at) {
-    return static_cast<std::uint32_t>(bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3]);
-  };
-  EXPECT_EQ(bigEndian(16), 128u);
-  EXPECT_EQ(bigEndian(20), 128u);
-  EXPECT_EQ(bytes[24], 8) << "bit depth";
-  EXPECT_EQ(bytes[25], 6) << "RGBA";
+TEST(AppIcon, IsASquareRgbaPngAtEachInstalledSize) {
+  for (const std::uint32_t size : {48u, 64u, 128u, 256u}) {
+    SCOPED_TRACE(size);
+    const std::vector<std::uint8_t> bytes =
+        readBytes(assetsDir / "icon" / ("drawpoker-" + std::to_string(size) + ".png"));
+    ASSERT_GE(bytes.size(), 33u);
+    const std::vector<std::uint8_t> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    EXPECT_TRUE(std::equal(signature.begin(), signature.end(), bytes.begin()));
+    EXPECT_EQ(tag(bytes, 12), "IHDR");
+    auto bigEndian = [&bytes](std::size_t at) {
+      return static_cast<std::uint32_t>(bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3]);
+    };
+    EXPECT_EQ(bigEndian(16), size);
+    EXPECT_EQ(bigEndian(20), size);
+    EXPECT_EQ(bytes[24], 8) << "bit depth";
+    EXPECT_EQ(bytes[25], 6) << "RGBA";
+  }
 }
 
 std::vector<fs::path> filesBelow(const fs::path& root) {

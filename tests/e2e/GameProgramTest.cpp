@@ -90,6 +90,19 @@ TEST(GameProgramWithoutDisplay, SaysWhyInOneShortPrintableLineAndExitsWithOne) {
   }
 }
 
+// A command line the game cannot follow ends it before it looks for a display: exit code 2
+// and one line, where a window it tried to open would have ended it with 1.
+TEST(GameProgramCommandLine, RefusesAnUnknownOptionWithoutOpeningAWindow) {
+  TemporaryFolder folder;
+  const fs::path errors = folder.Path() / "stderr.txt";
+  ChildProcess program({.program = DRAWPOKER_PROGRAM,
+                        .arguments = {"--no-such-option"},
+                        .environment = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}},
+                        .errorFile = errors});
+  EXPECT_EQ(program.WaitForExit(GameOnScreen::kPatience), 2);
+  EXPECT_EQ(ReadWholeFile(errors), "drawpoker: unknown option '--no-such-option'; see --help\n");
+}
+
 // One private X server for the suite; each test starts the program afresh on it.
 class GameProgramTest : public testing::Test {
  protected:

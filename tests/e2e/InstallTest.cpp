@@ -1,4 +1,5 @@
-// Installs the build into a scratch prefix and plays the installed program from elsewhere.
+// Installs the build into a scratch prefix, in the folders it was configured with, and plays
+// the installed program from elsewhere.
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -26,26 +27,50 @@ class InstallTest : public testing::Test {
 
   TemporaryFolder folder_;
   const fs::path prefix_ = folder_.Path() / "prefix";
+  const fs::path bin_ = prefix_ / DRAWPOKER_INSTALL_BINDIR;
+  const fs::path data_ = prefix_ / DRAWPOKER_INSTALL_DATADIR;
+  const fs::path man_ = prefix_ / DRAWPOKER_INSTALL_MANDIR;
 };
 
+// The page's warnings from man and groff, on stderr; nothing when it renders cleanly.
+std::string ManualPageWarnings(const fs::path& page, const fs::path& folder) {
+  const fs::path warnings = folder / "warnings.txt";
+  const std::string command = "LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z '" +
+                              page.string() + "' >/dev/null 2>'" + warnings.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return ReadWholeFile(warnings);
+}
+
 TEST_F(InstallTest, InstallsTheProgramItsSoundsAndValidDesktopFiles) {
-  EXPECT_TRUE(fs::is_regular_file(prefix_ / "bin/drawpoker"));
+  EXPECT_TRUE(fs::is_regular_file(bin_ / "drawpoker"));
   int sounds = 0;
-  for (const auto& entry : fs::directory_iterator(prefix_ / "share/drawpoker/sounds"))
+  for (const auto& entry : fs::directory_iterator(data_ / "drawpoker/sounds"))
     sounds += entry.path().extension() == ".wav" || entry.path().extension() == ".WAV";
   EXPECT_EQ(sounds, 8);
-  const fs::path desktop = prefix_ / "share/applications/drawpoker.desktop";
-  const fs::path metainfo = prefix_ / "share/metainfo/io.github.drawpoker.DrawPoker.metainfo.xml";
-  EXPECT_TRUE(fs::is_regular_file(prefix_ / "share/icons/hicolor/128x128/apps/drawpoker.png"));
+  const fs::path desktop = data_ / "applications/drawpoker.desktop";
+  const fs::path metainfo = data_ / "metainfo/io.github.drawpoker.DrawPoker.metainfo.xml";
+  for (const char* size : {"48x48", "64x64", "128x128", "256x256"})
+    EXPECT_TRUE(fs::is_regular_file(data_ / "icons/hicolor" / size / "apps/drawpoker.png")) << size;
   EXPECT_EQ(Shell("desktop-file-validate '" + desktop.string() + "'"), 0);
   EXPECT_EQ(Shell("appstreamcli validate --no-net --pedantic '" + metainfo.string() + "'"), 0);
 }
 
-// The analyser is installed beside the game with its manual page, and answers with the
-// status its page gives: 0 done, 2 for a command line it cannot follow.
-TEST_F(InstallTest, InstallsTheAnalyserWithItsManualPage) {
-  const fs::path analyser = prefix_ / "bin/drawpoker-analyse";
-  EXPECT_TRUE(fs::is_regular_file(prefix_ / "share/man/man1/drawpoker-analyse.1"));
+// Both manual pages, the game's in the games' section, carry the version the programs tell
+// and render without a warning.
+TEST_F(InstallTest, InstallsBothManualPagesWithTheVersion) {
+  for (const fs::path& page : {man_ / "man6/drawpoker.6", man_ / "man1/drawpoker-analyse.1"}) {
+    SCOPED_TRACE(page);
+    const std::string text = ReadWholeFile(page);
+    EXPECT_NE(text.find("\"drawpoker " DRAWPOKER_VERSION "\""), std::string::npos) << "no version in .TH";
+    EXPECT_EQ(text.find('@'), std::string::npos) << "a placeholder left";
+    EXPECT_EQ(ManualPageWarnings(page, folder_.Path()), "");
+  }
+}
+
+// The analyser is installed beside the game, and answers with the status its page gives:
+// 0 done, 2 for a command line it cannot follow.
+TEST_F(InstallTest, InstallsTheAnalyserBesideTheGame) {
+  const fs::path analyser = bin_ / "drawpoker-analyse";
   EXPECT_EQ(Shell("'" + analyser.string() + "' hand AS KS QS JS 9H --json"), 0);
   const int refused = Shell("'" + analyser.string() + "' hand AS KS QS JS");
   ASSERT_TRUE(WIFEXITED(refused));
@@ -57,7 +82,7 @@ TEST_F(InstallTest, InstalledProgramFindsItsSoundsFromAnyFolder) {
   ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
   const fs::path played = folder_.Path() / "audio.raw";
   GameOnScreen game(server.Display(),
-                    {.program = prefix_ / "bin/drawpoker",
+                    {.program = bin_ / "drawpoker",
                      .environment = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", played.string()}},
                      .directory = folder_.Path()});
   ASSERT_TRUE(game.WaitForWindow());

@@ -113,7 +113,10 @@ TEST(TextDeathTest, AFontWithNoFaceSaysWhichFaceIsMissingAndWhatToInstall) {
   const auto report = [&] {
     setenv("FONTCONFIG_FILE", config.c_str(), 1);
     const KnownFace known[] = {{"Liberation Sans", true, missing, "fonts-liberation2"}};
-    std::fprintf(stderr, "%s\n", FontFaces(known).MissingFace({"Arial", 21, true}).value_or("drawn").c_str());
+    const std::string said = FontFaces(known).MissingFace({"Arial", 21, true}).value_or("drawn");
+    // The child process made a scratch folder of its own, which exit() would leave behind.
+    std::filesystem::remove_all(folder.Path());
+    std::fprintf(stderr, "%s\n", said.c_str());
     std::exit(0);
   };
   EXPECT_EXIT(report(), testing::ExitedWithCode(0),

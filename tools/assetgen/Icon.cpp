@@ -20,9 +20,10 @@ void drawAce(const Painter& painter, const Font& font, Suit suit) {
 
 }  // namespace
 
-Canvas appIcon(const Font& font) {
-  Canvas canvas(128, 128, rgb(0x000000, 0.0));
-  const Painter painter(canvas);
+Canvas appIcon(const Font& font, int size) {
+  Canvas canvas(size, size, rgb(0x000000, 0.0));
+  // Drawn on a 128-unit square.
+  const Painter painter = Painter(canvas).within(Affine::scale(size / 128.0, size / 128.0));
   double angle = -0.42;
   for (const Suit suit : {Suit::Diamonds, Suit::Clubs, Suit::Hearts, Suit::Spades}) {
     const Affine place = Affine::translate(64.0, 118.0) * Affine::rotate(angle) * Affine::translate(0.0, -58.0);

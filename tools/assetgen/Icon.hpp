@@ -5,7 +5,11 @@
 
 namespace assetgen {
 
-// The 128 x 128 application icon: a fanned hand of aces on a transparent ground.
-Canvas appIcon(const Font& font);
+// The application icon, `size` pixels square: a fanned hand of aces on a transparent ground,
+// drawn at each size rather than scaled from one picture.
+Canvas appIcon(const Font& font, int size);
+
+// The sizes the icon is made and installed at.
+inline constexpr int appIconSizes[] = {48, 64, 128, 256};
 
 }  // namespace assetgen

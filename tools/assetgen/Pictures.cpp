@@ -1,5 +1,7 @@
 #include "Pictures.hpp"
 
+#include <string>
+
 #include "Background.hpp"
 #include "Icon.hpp"
 #include "PngWriter.hpp"
@@ -13,7 +15,8 @@ void writePictures(const Output& output, const Font& font) {
   output.bitmap("pictures/IMAGE4.bmp", cashOutPicture(), 8);
   output.bitmap("pictures/CLEARBUTTON.bmp", clearButtonPicture(), 8);
   output.bitmap("pictures/SOUNDBUTTON.bmp", soundButtonGlyph(), 4);
-  output.write("icon/drawpoker.png", encodePng(appIcon(font)));
+  for (const int size : appIconSizes)
+    output.write("icon/drawpoker-" + std::to_string(size) + ".png", encodePng(appIcon(font, size)));
 }
 
 }  // namespace assetgen

@@ -5,7 +5,7 @@
 
 namespace assetgen {
 
-// Writes pictures/ (background and small pictures) and icon/drawpoker.png.
+// Writes pictures/ (background and small pictures) and the icon at each size, icon/drawpoker-<size>.png.
 void writePictures(const Output& output, const Font& font);
 
 }  // namespace assetgen

@@ -12,6 +12,7 @@
 #include "platform/PosixShell.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/X11Errors.h"
+#include "terminal/Printable.h"
 
 namespace {
 
@@ -39,15 +40,6 @@ std::string DriversNamedByEnvironment() {
   for (const DisplaySystem& system : kDisplaySystems)
     if (Reachable(system)) drivers += std::string(drivers.empty() ? "" : ",") + system.driver;
   return drivers;
-}
-
-// Text from outside (the environment, SDL's message about it) as part of one line on a
-// terminal: at most `limit` characters, control characters (escape sequences among them) and
-// bytes beyond ASCII shown as '?'.
-std::string Printable(std::string_view text, std::size_t limit = 80) {
-  std::string shown;
-  for (const char c : text.substr(0, limit)) shown += c >= ' ' && c <= '~' ? c : '?';
-  return text.size() > limit ? shown + "..." : shown;
 }
 
 std::string NoDisplayReason() {

@@ -1,0 +1,59 @@
+// The order of a chart's lines that makes "play the highest line the deal shows" worth the
+// most over a set of deals, found by moving one line at a time to its best place.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "strategy/Strategy.h"
+
+using LineId = std::uint8_t;
+
+// One line a deal shows: the hold it keeps there (of several, the one the line's rule names)
+// and that hold's worth, in units that every deal shares (see ChartDeals).
+struct LineOption {
+  std::int64_t value;
+  std::uint32_t deal;
+  LineId line;
+  HoldMask hold;
+};
+
+// The deals a chart is ranked over, each with the lines it shows.
+struct ChartDeals {
+  std::vector<std::uint32_t> start{0};  // deal d's options: options[start[d] .. start[d + 1])
+  std::vector<LineOption> options;
+  std::vector<std::int32_t> weight;  // how many deals each stands for
+  std::vector<std::int64_t> best;    // the worth of its best hold
+
+  std::size_t Count() const { return weight.size(); }
+};
+
+class LineOrder {
+ public:
+  // Starts from the lines by their mean worth where they show. Every deal must show at least
+  // one line; lines 0 .. lineCount - 1.
+  LineOrder(const ChartDeals& deals, int lineCount);
+
+  // Moves each line to the place that gains most, until no move gains.
+  void Improve();
+
+  // Takes a line out of the chart; its deals then play the next line they show.
+  void Drop(LineId line);
+  // What dropping the line would cost (0 for a line that no deal plays; huge for a line some
+  // deal cannot do without).
+  WideInt DropCost(LineId line) const;
+
+  // The lines in the chart, best first, that some deal plays.
+  std::vector<LineId> PlayedLines() const;
+  // The option a deal plays: its line highest in the order.
+  const LineOption& Played(std::size_t deal) const;
+
+ private:
+  bool MoveToBestPlace(LineId line);
+  void Place();
+
+  const ChartDeals& deals_;
+  std::vector<LineId> order_;   // the lines in the chart, best first
+  std::vector<int> position_;   // of each line in order_; kOut when dropped
+  std::vector<std::vector<std::uint32_t>> optionsOf_;  // each line's options
+};

@@ -1,0 +1,70 @@
+// Strategy charts: a pay table's hold patterns ranked so that "play the highest line the deal
+// shows" comes as close to perfect play as the patterns allow, with the chart's own exact
+// return. A deal shows a line when one of its 32 holds has that line's pattern; of two such
+// holds the line's tie rule names the one to keep.
+//
+// Use (the trainer, the analyser): make the chart once per pay table and keep it, then ask
+// it about any hold of any deal:
+//
+//   const StrategyEngine engine(pays, threads);
+//   const StrategyChart chart(engine, ChartLength::Complete, threads);  // about a second
+//   const HoldLine line = chart.LineOf(dealt, hold);  // line.pattern, line.number (0: off)
+//
+// A chart is immutable once made; any thread may ask it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "strategy/HoldPatterns.h"
+#include "strategy/Strategy.h"
+
+enum class ChartLength {
+  Short,     // one line a pattern family, at most kShortChartLines lines
+  Complete,  // one line a pattern
+};
+
+inline constexpr int kShortChartLines = 15;
+
+struct ChartLine {
+  std::string_view pattern;  // the pattern's name (the family's on a short chart)
+  TieRule tie;
+  std::int64_t deals = 0;  // of the 2,598,960 that the line plays
+  Hand example{};          // one deal the line plays...
+  HoldMask exampleHold = 0;  // ...and the hold it keeps there
+};
+
+// The chart's own return and perfect play's, as GameReturn counts them: numerators of
+// credits (per coin or per bet, as the pays are given) over `denominator`.
+struct ChartReturn {
+  std::int64_t denominator = 0;
+  WideInt chartNumerator = 0;
+  WideInt optimalNumerator = 0;
+  std::int64_t suboptimalDeals = 0;  // of 2,598,960 where the chart's hold is not a best one
+};
+
+// A hold's pattern and its line on a chart, counted from 1; line 0 when the chart has no
+// line for the pattern (a hold the chart never plays).
+struct HoldLine {
+  std::string_view pattern;
+  int number = 0;
+};
+
+class StrategyChart {
+ public:
+  // Plays every deal (one of each suit pattern) on `threads` threads to rank the lines.
+  StrategyChart(const StrategyEngine& engine, ChartLength length, int threads);
+
+  const std::vector<ChartLine>& Lines() const { return lines_; }
+  const ChartReturn& Return() const { return return_; }
+  ChartLength Length() const { return length_; }
+
+  HoldLine LineOf(const Hand& dealt, HoldMask hold) const;
+
+ private:
+  ChartLength length_;
+  std::vector<ChartLine> lines_;
+  std::vector<int> lineOfPattern_;  // by PatternId: its line, from 1; 0 when off the chart
+  ChartReturn return_;
+};
