@@ -8,11 +8,14 @@
 #include "app/Form1.h"
 #include "app/Form1Layout.h"
 #include "platform/Application.h"
+#include "platform/Resources.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
+// The windows' icon, compiled into the game: assets/icon/drawpoker.bmp.
+constexpr std::string_view kIcon = "DRAWPOKER";
 
 // The zoom the command line asks for, else DRAWPOKER_ZOOM's, else 1; nothing when the variable
 // names no zoom.
@@ -47,6 +50,7 @@ int RunGame(std::string_view program, const GameOptions& options, const std::fun
   auto& form = application.CreateForm<TForm1>();
   if (prepare) prepare(form);
   application.SetTitle(std::string(layout::kApplicationTitle));
+  if (const auto icon = FindResource(kIcon)) backend->SetApplicationIcon(*icon);
   if (!application.Run()) {
     const std::string& reason = backend->WindowError();
     std::cerr << program << ": cannot open the game's window" << (reason.empty() ? "" : ": " + reason) << '\n';

@@ -87,6 +87,10 @@ class Backend : public AudioDevice {
   // The name the desktop shows for the running program: every window's icon name (shown
   // while the window is iconified; its caption stays) and the name of its audio stream.
   virtual void SetApplicationTitle(std::string_view title) = 0;
+  // The picture the desktop shows for the running program, as every window's icon: a BMP file
+  // of 32 bits a pixel whose header gives the alpha channel's mask. Nothing changes when it
+  // cannot be read.
+  virtual void SetApplicationIcon(std::span<const std::byte> bmp) = 0;
 
   // --- Events and time -------------------------------------------------------------------
   // The next event, waiting at most `timeout` (forever when absent); nothing when it ran out.

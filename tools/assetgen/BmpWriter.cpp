@@ -72,4 +72,36 @@ std::vector<std::uint8_t> encodeBmp(const IndexedImage& image, int bitsPerPixel,
   return out.bytes();
 }
 
+std::vector<std::uint8_t> encodeArgbBmp(const Canvas& canvas) {
+  constexpr std::uint32_t headerSize = 108;  // BITMAPV4HEADER
+  constexpr std::uint32_t bitFields = 3;
+  constexpr std::uint32_t srgb = 0x73524742;  // 'sRGB'
+  constexpr std::uint32_t unusedColourSpaceBytes = 36 + 12;  // end points and gammas
+  const std::uint32_t pixelOffset = fileHeaderSize + headerSize;
+  const std::uint32_t imageSize = 4 * static_cast<std::uint32_t>(canvas.width()) * static_cast<std::uint32_t>(canvas.height());
+
+  ByteWriter out;
+  out.text("BM");
+  out.u32le(pixelOffset + imageSize);
+  out.u32le(0);
+  out.u32le(pixelOffset);
+  out.u32le(headerSize);
+  out.u32le(static_cast<std::uint32_t>(canvas.width()));
+  out.u32le(static_cast<std::uint32_t>(canvas.height()));
+  out.u16le(1);
+  out.u16le(32);
+  out.u32le(bitFields);
+  out.u32le(imageSize);
+  out.u32le(pixelsPerMetreAt96Dpi);
+  out.u32le(pixelsPerMetreAt96Dpi);
+  out.u32le(0);
+  out.u32le(0);
+  for (const std::uint32_t mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}) out.u32le(mask);
+  out.u32le(srgb);
+  for (std::uint32_t i = 0; i < unusedColourSpaceBytes; ++i) out.u8(0);
+  for (int y = canvas.height() - 1; y >= 0; --y)
+    for (int x = 0; x < canvas.width(); ++x) out.u32le(canvas.argb8(x, y));
+  return out.bytes();
+}
+
 }  // namespace assetgen

@@ -74,6 +74,7 @@ class HeadlessBackend : public Backend {
   const std::vector<ShellRequest>& ShellRequests() const { return shellRequests_; }
   int AudioOpenAttempts() const { return audioOpenAttempts_; }
   const std::string& ApplicationTitle() const { return applicationTitle_; }
+  const std::vector<std::byte>& ApplicationIcon() const { return applicationIcon_; }
   void ClearRecords();
 
   // --- Backend ---------------------------------------------------------------------------
@@ -87,6 +88,7 @@ class HeadlessBackend : public Backend {
   void MoveWindow(WindowId window, Point position) override;
   Rect WorkArea(WindowId window) const override;
   void SetApplicationTitle(std::string_view title) override;
+  void SetApplicationIcon(std::span<const std::byte> bmp) override { applicationIcon_.assign(bmp.begin(), bmp.end()); }
   std::optional<Event> WaitEvent(std::optional<Milliseconds> timeout) override;
   Milliseconds Now() const override { return now_; }
   void Sleep(Milliseconds duration) override { now_ += duration; }
@@ -124,4 +126,5 @@ class HeadlessBackend : public Backend {
   std::vector<ShellRequest> shellRequests_;
   bool shellWorks_ = true;
   std::string applicationTitle_;
+  std::vector<std::byte> applicationIcon_;
 };

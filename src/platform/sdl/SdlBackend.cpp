@@ -134,6 +134,7 @@ WindowId SdlBackend::OpenWindow(const WindowOptions& options) {
   }
   const WindowId id = window->Id();
   if (!applicationTitle_.empty()) window->SetIconName(applicationTitle_);
+  if (applicationIcon_) window->SetIcon(*applicationIcon_);
   windows_.push_back(std::move(window));
   return id;
 }
@@ -181,6 +182,15 @@ void SdlBackend::SetApplicationTitle(std::string_view title) {
   // SDL names the audio stream after this hint when the device is opened.
   SDL_SetHint(SDL_HINT_APP_NAME, applicationTitle_.c_str());
   for (const auto& window : windows_) window->SetIconName(applicationTitle_);
+}
+
+void SdlBackend::FreeSurface::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+void SdlBackend::SetApplicationIcon(std::span<const std::byte> bmp) {
+  SDL_Surface* icon = SDL_LoadBMP_RW(SDL_RWFromConstMem(bmp.data(), static_cast<int>(bmp.size())), 1);
+  if (icon == nullptr) return;
+  applicationIcon_.reset(icon);
+  for (const auto& window : windows_) window->SetIcon(*applicationIcon_);
 }
 
 std::optional<Event> SdlBackend::WaitEvent(std::optional<Milliseconds> timeout) {

@@ -94,6 +94,8 @@ void SdlWindow::SetTitle(std::string_view title) {
 
 void SdlWindow::SetIconName(std::string_view name) { SetX11IconName(window_.get(), name); }
 
+void SdlWindow::SetIcon(SDL_Surface& icon) { SDL_SetWindowIcon(window_.get(), &icon); }
+
 void SdlWindow::SetScale(int scale) {
   int width = 0;
   int height = 0;

@@ -7,6 +7,7 @@
 
 #include "platform/Backend.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 
 // One top-level SDL window presented in software: the layer paints into SDL's window surface
@@ -22,6 +23,7 @@ class SdlWindow {
   void SetTitle(std::string_view title);
   // The name shown while the window is iconified.
   void SetIconName(std::string_view name);
+  void SetIcon(SDL_Surface& icon);
   // Raises the window and gives it the keyboard focus.
   void Activate();
 
