@@ -29,6 +29,40 @@ void writeRow(ByteWriter& out, const IndexedImage& image, int y, int bitsPerPixe
   for (; written < rowBytes(image.width, bitsPerPixel); ++written) out.u8(0);
 }
 
+// What the 40-byte information header holds, which longer headers begin with.
+struct InfoFields {
+  int width = 0;
+  int height = 0;
+  int bitsPerPixel = 0;
+  std::uint32_t compression = 0;
+  std::uint32_t imageSize = 0;
+  std::uint32_t colours = 0;
+};
+
+// The file header and the size of the information header that follows it.
+void writeFileHeader(ByteWriter& out, std::uint32_t headerSize, std::uint32_t pixelOffset, std::uint32_t imageSize) {
+  out.text("BM");
+  out.u32le(pixelOffset + imageSize);
+  out.u32le(0);
+  out.u32le(pixelOffset);
+  out.u32le(headerSize);
+}
+
+// The file header and the first 40 bytes of the information header, whose size is given.
+void writeHeaders(ByteWriter& out, std::uint32_t headerSize, std::uint32_t pixelOffset, const InfoFields& info) {
+  writeFileHeader(out, headerSize, pixelOffset, info.imageSize);
+  out.u32le(static_cast<std::uint32_t>(info.width));
+  out.u32le(static_cast<std::uint32_t>(info.height));
+  out.u16le(1);
+  out.u16le(static_cast<std::uint32_t>(info.bitsPerPixel));
+  out.u32le(info.compression);
+  out.u32le(info.imageSize);
+  out.u32le(pixelsPerMetreAt96Dpi);
+  out.u32le(pixelsPerMetreAt96Dpi);
+  out.u32le(info.colours);
+  out.u32le(0);
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encodeBmp(const IndexedImage& image, int bitsPerPixel, BmpHeader header) {
@@ -39,23 +73,10 @@ std::vector<std::uint8_t> encodeBmp(const IndexedImage& image, int bitsPerPixel,
   const std::uint32_t imageSize = rowBytes(image.width, bitsPerPixel) * static_cast<std::uint32_t>(image.height);
 
   ByteWriter out;
-  out.text("BM");
-  out.u32le(pixelOffset + imageSize);
-  out.u32le(0);
-  out.u32le(pixelOffset);
-  out.u32le(headerSize);
   if (header == BmpHeader::Info) {
-    out.u32le(static_cast<std::uint32_t>(image.width));
-    out.u32le(static_cast<std::uint32_t>(image.height));
-    out.u16le(1);
-    out.u16le(static_cast<std::uint32_t>(bitsPerPixel));
-    out.u32le(0);  // no compression
-    out.u32le(imageSize);
-    out.u32le(pixelsPerMetreAt96Dpi);
-    out.u32le(pixelsPerMetreAt96Dpi);
-    out.u32le(colours);
-    out.u32le(0);
+    writeHeaders(out, headerSize, pixelOffset, {image.width, image.height, bitsPerPixel, 0, imageSize, colours});
   } else {
+    writeFileHeader(out, headerSize, pixelOffset, imageSize);
     out.u16le(static_cast<std::uint32_t>(image.width));
     out.u16le(static_cast<std::uint32_t>(image.height));
     out.u16le(1);
@@ -81,21 +102,7 @@ std::vector<std::uint8_t> encodeArgbBmp(const Canvas& canvas) {
   const std::uint32_t imageSize = 4 * static_cast<std::uint32_t>(canvas.width()) * static_cast<std::uint32_t>(canvas.height());
 
   ByteWriter out;
-  out.text("BM");
-  out.u32le(pixelOffset + imageSize);
-  out.u32le(0);
-  out.u32le(pixelOffset);
-  out.u32le(headerSize);
-  out.u32le(static_cast<std::uint32_t>(canvas.width()));
-  out.u32le(static_cast<std::uint32_t>(canvas.height()));
-  out.u16le(1);
-  out.u16le(32);
-  out.u32le(bitFields);
-  out.u32le(imageSize);
-  out.u32le(pixelsPerMetreAt96Dpi);
-  out.u32le(pixelsPerMetreAt96Dpi);
-  out.u32le(0);
-  out.u32le(0);
+  writeHeaders(out, headerSize, pixelOffset, {canvas.width(), canvas.height(), 32, bitFields, imageSize, 0});
   for (const std::uint32_t mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}) out.u32le(mask);
   out.u32le(srgb);
   for (std::uint32_t i = 0; i < unusedColourSpaceBytes; ++i) out.u8(0);
