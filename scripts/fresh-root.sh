@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
-# Proves the two commands on a fresh machine: builds a minimal Debian root with debootstrap,
-# installs git there, clones the repository into it, runs ./play until the game's window
-# appears on an Xvfb of this machine, then ./test; prints what each step installed and how
-# long it took. Runs as root; takes a quarter of an hour or more.
-# Usage: scripts/fresh-root.sh [--keep] [repository]   (default: the one holding this script;
-# its committed HEAD is what gets cloned)
+# Proves the two commands and the Debian package on a fresh machine: builds a minimal Debian
+# root with debootstrap, installs git there, clones the repository into it, runs ./play until
+# the game's window appears on an Xvfb of this machine, then ./test; then builds the package
+# (apt-get build-dep, dpkg-buildpackage), checks it with lintian, installs it with apt, sees
+# the installed game's window and hears its installed sounds, reads `man 6 drawpoker`, and
+# removes it again, checking that nothing is left. Prints what each step installed and how
+# long it took. Runs as root; takes half an hour or more.
+# Usage: scripts/fresh-root.sh [--keep] [--skip-test] [repository]   (default: the one holding
+# this script; its committed HEAD is what gets cloned). --skip-test leaves out ./test.
 set -euo pipefail
 
 keep=false
-if [[ "${1:-}" == "--keep" ]]; then keep=true; shift; fi
+skip_test=false
+while [[ "${1:-}" == --* ]]; do
+  case "$1" in
+    --keep) keep=true ;;
+    --skip-test) skip_test=true ;;
+    *) echo "unknown option '$1'" >&2; exit 2 ;;
+  esac
+  shift
+done
 source_repository=$(realpath "${1:-$(git -C "$(dirname "$0")" rev-parse --show-toplevel)}")
 [[ $(id -u) -eq 0 ]] || { echo "run as root: debootstrap, chroot and mount need it" >&2; exit 1; }
 
@@ -160,12 +171,92 @@ game=""
 echo "-- the game ended with exit code $status on SIGTERM"
 [[ $status -eq 0 ]] || exit 1
 
-start_step "./test"
+result=skipped
+if ! $skip_test; then
+  start_step "./test"
+  before=$(installed_in_root)
+  in_root /root/drawpoker/test && result=passed || result="FAILED (exit code $?)"
+  finish_step "./test ($result)" "$before"
+fi
+
+# --- The Debian package -------------------------------------------------------------------
+start_step "apt-get build-dep ./ and dpkg-buildpackage -us -uc -b"
 before=$(installed_in_root)
-in_root /root/drawpoker/test && result=passed || result="FAILED (exit code $?)"
-finish_step "./test ($result)" "$before"
+in_root sh -c 'cd /root/drawpoker && DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq ./' >/dev/null
+in_root sh -c 'cd /root/drawpoker && dpkg-buildpackage -us -uc -b' >"$root/root/package-build.log" 2>&1 ||
+  { tail -n 30 "$root/root/package-build.log" >&2; exit 1; }
+deb=$(cd "$root/root" && ls drawpoker_*.deb)
+finish_step "package built" "$before"
+echo "-- $deb: $(du -h "$root/root/$deb" | cut -f1)"
+
+# Findings only an upload to the archive can clear: a first upload closes its "intent to
+# package" bug, which a package built outside Debian has none of.
+archive_only_tags=(initial-upload-closes-no-bugs)
+start_step "lintian --pedantic"
+before=$(installed_in_root)
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends lintian >/dev/null
+in_root sh -c 'cd /root && lintian --pedantic --display-info drawpoker_*.changes' >"$root/root/lintian.log" 2>&1 || true
+sed 's/^/   /' "$root/root/lintian.log"
+refused=$(grep -E '^[EW]: ' "$root/root/lintian.log" | grep -vwF -f <(printf '%s\n' "${archive_only_tags[@]}") || true)
+finish_step "lintian" "$before"
+[[ -z "$refused" ]] || { echo "lintian found errors or warnings" >&2; exit 1; }
+
+# What the root holds, but for what apt, dpkg and man-db keep about their own work.
+root_files() {
+  (cd "$root" && find . -xdev \( -path ./proc -o -path ./sys -o -path ./dev -o -path ./tmp -o -path ./root \
+     -o -path ./var/log -o -path ./var/cache -o -path ./var/lib/apt -o -path ./var/lib/dpkg \) -prune -o -print | sort)
+}
+start_step "apt install ./$deb"
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends man-db >/dev/null
+files_before=$(root_files)
+before=$(installed_in_root)
+in_root sh -c "cd /root && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ./$deb" >/dev/null
+finish_step "apt install" "$before"
+echo "-- $(in_root dpkg-query -W -f='${Package} ${Version}, ${Installed-Size} KiB' drawpoker)"
+
+# The installed game, started from a folder without sounds: its window shows on the Xvfb,
+# and a click on Deal plays the installed sounds, which SDL's disk driver writes to a file.
+start_step "the installed game on :$display_number"
+played=/tmp/drawpoker-audio.raw
+"${root_shell[@]}" DISPLAY=":$display_number" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$played" \
+  sh -c 'cd /tmp && exec /usr/games/drawpoker' </dev/null >/dev/null 2>&1 &
+game=$!
+window=$(DISPLAY=":$display_number" timeout 60 xdotool search --sync --onlyvisible --pid "$game" | head -n 1 || true)
+[[ -n "$window" ]] || { echo "the installed game showed no window" >&2; exit 1; }
+echo "-- window $window: $(DISPLAY=":$display_number" xdotool getwindowname "$window")"
+# The Deal button: 72 x 49 at (609, 440) in the window.
+DISPLAY=":$display_number" xdotool mousemove --window "$window" 645 464 click 1
+sounds_played() { [[ -n "$(tr -d '\000' < "$root$played" 2>/dev/null | head -c 16 | od -An -tx1)" ]]; }
+for _ in $(seq 30); do sounds_played && break; sleep 1; done
+kill -TERM "$game"
+wait "$game" && status=0 || status=$?
+game=""
+sounds_played || { echo "the installed game played no sound at the deal" >&2; exit 1; }
+echo "-- the deal played the installed sounds; exit code $status on SIGTERM"
+summary+=("$(printf '%-28s %9s' "installed game: window, sounds" "$(elapsed)")")
+[[ $status -eq 0 ]] || exit 1
+
+start_step "man 6 drawpoker"
+page=$(in_root env MANWIDTH=80 MANPAGER=cat man 6 drawpoker 2>&1)
+printf '%s\n' "$page" | head -n 6 | sed 's/^/   /'
+[[ "$page" == *"DRAWPOKER(6)"* ]] || { echo "man 6 drawpoker shows no page" >&2; exit 1; }
+
+# Removing the package takes its files; autoremove then takes what it alone needed.
+start_step "apt remove drawpoker, apt autoremove"
+package_files=$(in_root dpkg-query -L drawpoker)
+in_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq drawpoker >/dev/null
+in_root env DEBIAN_FRONTEND=noninteractive apt-get autoremove -y -qq >/dev/null
+left=$(while read -r file; do [[ -f "$root$file" ]] && echo "$file"; done <<<"$package_files" || true)
+state=$(in_root dpkg-query -W -f='${db:Status-Abbrev}' drawpoker 2>/dev/null || echo "not known")
+changed=$(diff <(printf '%s\n' "$files_before") <(root_files) || true)
+echo "-- package state after removal: '$state'"
+summary+=("$(printf '%-28s %9s' "apt remove" "$(elapsed)")")
+[[ -z "$left" ]] || { echo "files of the package left behind:" >&2; echo "$left" >&2; exit 1; }
+[[ -z "$changed" ]] || { echo "the root differs from before the installation:" >&2; echo "$changed" >&2; exit 1; }
+echo "-- nothing left behind: the root holds the same files as before apt install"
 
 echo
 echo "== Summary: $suite from $mirror, $cloned"
 printf '%s\n' "${summary[@]}"
-[[ "$result" == passed ]]
+echo "./test: $result"
+[[ "$result" == passed || "$result" == skipped ]]

@@ -41,9 +41,22 @@ int RunAnalyser(std::span<const std::string_view> arguments, std::ostream& out,
       out << "drawpoker-analyse " DRAWPOKER_VERSION "\n";
       break;
     case Request::Command::AnalyseHand: {
-      const RankedHolds holds =
-          StrategyEngine(request.table.pays, MachineThreads()).Analyse(request.dealt);
-      request.json ? WriteHandJson(out, request, holds) : WriteHandText(out, request, holds);
+      const StrategyEngine engine(request.table.pays, MachineThreads());
+      const StrategyChart chart(engine, ChartLength::Complete, MachineThreads());
+      const RankedHolds holds = engine.Analyse(request.dealt);
+      request.json ? WriteHandJson(out, request, holds, chart)
+                   : WriteHandText(out, request, holds, chart);
+      break;
+    }
+    case Request::Command::Strategy: {
+      const auto start = std::chrono::steady_clock::now();
+      const StrategyEngine engine(request.table.pays, MachineThreads());
+      const StrategyChart chart(
+          engine, request.shortChart ? ChartLength::Short : ChartLength::Complete, MachineThreads());
+      const ChartRun run{
+          chart, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+          MachineThreads()};
+      request.json ? WriteChartJson(out, request, run) : WriteChartText(out, request, run);
       break;
     }
     case Request::Command::GameReturn: {

@@ -10,14 +10,19 @@
 const std::string_view kUsage =
     R"(Usage: drawpoker-analyse hand CARD CARD CARD CARD CARD [--pays TABLE] [--json]
        drawpoker-analyse return [--pays TABLE] [--json]
+       drawpoker-analyse strategy [--pays TABLE] [--short] [--json]
        drawpoker-analyse --help | --version
 
 Exact values under perfect play, counted over every possible draw.
 
   hand     the 32 holds of a dealt hand, best first, each with its expected payout and
-           the probability of every final hand; the best hold is marked with *
+           the probability of every final hand, its pattern and that pattern's line on
+           the table's complete strategy chart; the best hold is marked with *
   return   what the pay table returns over all 2,598,960 deals, the probability of every
            final hand, the standard deviation and the royal flush cycle
+  strategy the table's strategy chart: hold patterns ranked so that playing the highest
+           line a deal shows comes closest to perfect play, each with an example and how
+           often it is played; the chart's exact return beside perfect play's
 
 Cards: a rank A K Q J T (or 10) 9 8 7 6 5 4 3 2 and a suit S H C D, in either case,
 or a suit symbol: AS 10h Qd 7♣.
@@ -26,6 +31,7 @@ or a suit symbol: AS 10h Qd 7♣.
                 a bet of 5 credits); a name, 9/6 8/6 9/5 8/5 7/5 6/5 (full house/flush
                 with 800 50 25 . . 4 3 2 1); or nine payouts per coin, royal flush first:
                 800,50,25,9,6,4,3,2,1
+  --short       strategy: a chart of at most 15 lines, of broader patterns
   --json        the same figures as JSON
   --help        this text
   --version     the program's version
@@ -81,6 +87,8 @@ Request ParseCommandLine(std::span<const std::string_view> arguments) {
       version = true;
     } else if (argument == "--json") {
       request.json = true;
+    } else if (argument == "--short") {
+      request.shortChart = true;
     } else if (argument == "--pays") {
       if (++i == arguments.size()) throw UsageError("--pays needs a pay table");
       request.table = ParsePayTable(arguments[i]);
@@ -97,7 +105,7 @@ Request ParseCommandLine(std::span<const std::string_view> arguments) {
     request.command = Request::Command::Version;
     return request;
   }
-  if (words.empty()) throw UsageError("no command: give hand or return; see --help");
+  if (words.empty()) throw UsageError("no command: give hand, return or strategy; see --help");
 
   const std::string_view command = words.front();
   words.erase(words.begin());
@@ -108,8 +116,14 @@ Request ParseCommandLine(std::span<const std::string_view> arguments) {
     if (!words.empty())
       throw UsageError("return takes no cards, but was given " + Quoted(words.front()));
     request.command = Request::Command::GameReturn;
+  } else if (command == "strategy") {
+    if (!words.empty())
+      throw UsageError("strategy takes no cards, but was given " + Quoted(words.front()));
+    request.command = Request::Command::Strategy;
   } else {
-    throw UsageError("unknown command " + Quoted(command) + ": give hand or return");
+    throw UsageError("unknown command " + Quoted(command) + ": give hand, return or strategy");
   }
+  if (request.shortChart && request.command != Request::Command::Strategy)
+    throw UsageError("--short is an option of strategy alone");
   return request;
 }

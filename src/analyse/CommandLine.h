@@ -8,15 +8,16 @@
 #include "game/HandEvaluator.h"
 
 struct Request {
-  enum class Command { Help, Version, AnalyseHand, GameReturn };
+  enum class Command { Help, Version, AnalyseHand, GameReturn, Strategy };
   Command command = Command::Help;
   Hand dealt{};  // for Command::AnalyseHand
   PayChoice table = MachineTable();
   bool json = false;
+  bool shortChart = false;  // for Command::Strategy
 };
 
 // The arguments after the program's name. Throws UsageError for anything it cannot follow:
-// an unknown command or option, a missing value, a card that is unknown or given twice, other
+// an unknown command or option (--short but for strategy), a missing value, a card that is unknown or given twice, other
 // than five cards, a malformed pay table.
 Request ParseCommandLine(std::span<const std::string_view> arguments);
 

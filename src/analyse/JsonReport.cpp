@@ -26,7 +26,7 @@ json TableJson(const PayChoice& table) {
   return {{"name", table.name}, {"bet", table.bet}, {"pays", pays}};
 }
 
-json HoldJson(const Hand& dealt, const HoldValue& value) {
+json HoldJson(const Hand& dealt, const HoldValue& value, const StrategyChart& chart) {
   json finals = json::object();
   json probabilities = json::object();
   for (std::size_t rung = 0; rung < kHandKindCount; ++rung) {
@@ -34,8 +34,11 @@ json HoldJson(const Hand& dealt, const HoldValue& value) {
     probabilities[kRungKeys[rung]] =
         static_cast<double>(value.finals[rung]) / static_cast<double>(value.draws);
   }
+  const HoldLine line = chart.LineOf(dealt, value.hold);
   return {{"hold", value.hold},
           {"kept", Cards(dealt, value.hold)},
+          {"pattern", line.pattern},
+          {"chartLine", line.number},
           {"expectedPayout", value.ExpectedPayout()},
           {"exactExpectedPayout", FractionText(value.totalPayout, value.draws)},
           {"draws", value.draws},
@@ -43,11 +46,17 @@ json HoldJson(const Hand& dealt, const HoldValue& value) {
           {"probabilities", probabilities}};
 }
 
+double Ratio(WideInt numerator, WideInt denominator) {
+  return static_cast<double>(static_cast<long double>(numerator) /
+                             static_cast<long double>(denominator));
+}
+
 }  // namespace
 
-void WriteHandJson(std::ostream& out, const Request& request, const RankedHolds& holds) {
+void WriteHandJson(std::ostream& out, const Request& request, const RankedHolds& holds,
+                   const StrategyChart& chart) {
   json ranked = json::array();
-  for (const HoldValue& value : holds) ranked.push_back(HoldJson(request.dealt, value));
+  for (const HoldValue& value : holds) ranked.push_back(HoldJson(request.dealt, value, chart));
   const json report = {{"dealt", Cards(request.dealt, 0b11111)},
                        {"payTable", TableJson(request.table)},
                        {"best", holds.front().hold},
@@ -71,5 +80,30 @@ void WriteReturnJson(std::ostream& out, const Request& request, const GameRun& r
                        {"finalProbabilities", probabilities},
                        {"seconds", run.seconds},
                        {"threads", run.threads}};
+  out << report.dump(2) << "\n";
+}
+
+void WriteChartJson(std::ostream& out, const Request& request, const ChartRun& run) {
+  const StrategyChart& chart = run.chart;
+  json lines = json::array();
+  for (const ChartLine& line : chart.Lines())
+    lines.push_back({{"pattern", line.pattern},
+                     {"tie", line.tie == TieRule::Higher ? "higher" : "lower"},
+                     {"example", {{"dealt", Cards(line.example, 0b11111)},
+                                  {"kept", Cards(line.example, line.exampleHold)}}},
+                     {"deals", line.deals}});
+  const ChartReturn& figures = chart.Return();
+  const WideInt wager = WideInt{figures.denominator} * request.table.bet;
+  const json report = {
+      {"payTable", TableJson(request.table)},
+      {"length", chart.Length() == ChartLength::Short ? "short" : "complete"},
+      {"lines", lines},
+      {"exactChartReturn", FractionText(figures.chartNumerator, wager)},
+      {"exactOptimalReturn", FractionText(figures.optimalNumerator, wager)},
+      {"chartReturn", Ratio(figures.chartNumerator, wager)},
+      {"optimalReturn", Ratio(figures.optimalNumerator, wager)},
+      {"suboptimalDeals", figures.suboptimalDeals},
+      {"seconds", run.seconds},
+      {"threads", run.threads}};
   out << report.dump(2) << "\n";
 }

@@ -5,6 +5,7 @@
 #include "analyse/CardText.h"
 #include "analyse/ExactText.h"
 #include "analyse/Report.h"
+#include "game/FiveCardHands.h"
 
 namespace {
 
@@ -47,20 +48,35 @@ std::string HoldText(const Hand& dealt, HoldMask hold) {
 
 }  // namespace
 
-void WriteHandText(std::ostream& out, const Request& request, const RankedHolds& holds) {
+// "KH QH JH / 2S 3C": the kept cards, then the discarded.
+std::string KeptText(const Hand& dealt, HoldMask hold) {
+  std::string kept, discarded;
+  for (std::size_t position = 0; position < dealt.size(); ++position)
+    (Keeps(hold, position) ? kept : discarded) += CardText(dealt[position]) + " ";
+  return kept + "/" + (discarded.empty() ? "" : " " + discarded.substr(0, discarded.size() - 1));
+}
+
+std::string PercentText(WideInt numerator, WideInt denominator) {
+  return DecimalText(100 * numerator, denominator, 6) + " %";
+}
+
+void WriteHandText(std::ostream& out, const Request& request, const RankedHolds& holds,
+                   const StrategyChart& chart) {
   out << "Dealt " << HoldText(request.dealt, 0b11111) << " under " << TableText(request.table)
       << "\n"
       << "Each hold's expected payout and the probability of each final hand, over every draw:\n\n"
       << "  Hold                Expected";
   for (const char* name : kShortRungNames) out << Format(" %9s", name);
-  out << "\n";
+  out << "  Line Pattern (on the complete strategy chart)\n";
   for (const HoldValue& value : holds) {
     out << (&value == &holds.front() ? "* " : "  ") << HoldText(request.dealt, value.hold)
         << Format(" %11.6f", value.ExpectedPayout());
     for (std::size_t rung = 0; rung < kPayingRungs; ++rung)
       out << Format(" %9.6f",
                     static_cast<double>(value.finals[rung]) / static_cast<double>(value.draws));
-    out << "\n";
+    const HoldLine line = chart.LineOf(request.dealt, value.hold);
+    out << (line.number ? Format("  %4d ", line.number) : std::string("     - "))
+        << line.pattern << "\n";
   }
 }
 
@@ -85,4 +101,36 @@ void WriteReturnText(std::ostream& out, const Request& request, const GameRun& r
   }
   out << Format("\nAll 2598960 deals, one of each suit pattern analysed, in %.3f s on %d %s\n",
                 run.seconds, run.threads, run.threads == 1 ? "thread" : "threads");
+}
+
+void WriteChartText(std::ostream& out, const Request& request, const ChartRun& run) {
+  const StrategyChart& chart = run.chart;
+  out << (chart.Length() == ChartLength::Short ? "Short strategy chart" : "Strategy chart")
+      << " for " << TableText(request.table) << "\n"
+      << "Play the highest line the deal shows. Of two holds on one line keep the higher cards,\n"
+      << "unless the line says otherwise.\n\n"
+      << Format("Line  %-52s  %-25s  %s\n", "Pattern", "Example: kept / discarded",
+                "Played in");
+  int number = 0;
+  for (const ChartLine& line : chart.Lines()) {
+    out << Format("%4d  %-52s  %-25s  %9.4f %%\n", ++number, std::string(line.pattern).c_str(),
+                  KeptText(line.example, line.exampleHold).c_str(),
+                  100.0 * static_cast<double>(line.deals) / kFiveCardHandCount);
+    if (line.tie != TieRule::Higher)
+      out << "      (" << TieRuleText(line.tie) << ")\n";
+  }
+  const ChartReturn& figures = chart.Return();
+  const WideInt wager = WideInt{figures.denominator} * request.table.bet;
+  out << "\nReturn playing by the chart: " << PercentText(figures.chartNumerator, wager)
+      << " (exactly " << FractionText(figures.chartNumerator, wager) << ")\n"
+      << "Return under perfect play:   " << PercentText(figures.optimalNumerator, wager) << "\n"
+      << "The chart gives up:          "
+      << DecimalText(100 * (figures.optimalNumerator - figures.chartNumerator), wager, 6)
+      << " percentage points\n"
+      << Format("Deals where the chart's hold is not a best one: %lld of %d (%.4f %%)\n",
+                static_cast<long long>(figures.suboptimalDeals), kFiveCardHandCount,
+                100.0 * static_cast<double>(figures.suboptimalDeals) / kFiveCardHandCount)
+      << Format("\n%zu lines; every deal played, one of each suit pattern, in %.3f s on %d %s\n",
+                chart.Lines().size(), run.seconds, run.threads,
+                run.threads == 1 ? "thread" : "threads");
 }

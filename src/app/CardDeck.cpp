@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/CardPictures.h"
 #include "platform/Bitmap.h"
 #include "platform/Form.h"
 
@@ -30,17 +29,7 @@ void TCardDeck::SetStretch(bool stretch) {
   Invalidate();
 }
 
-void TCardDeck::SetPictures(CardPictures* pictures) {
-  if (pictures == pictures_) return;
-  pictures_ = pictures;
-  Invalidate();
-}
-
 void TCardDeck::Paint(TCanvas& canvas) {
-  if (stretch_ && pictures_ != nullptr) {
-    canvas.Draw(0, 0, pictures_->Scaled(value_, {Width(), Height()}));
-    return;
-  }
   const TBitmap picture = LoadBitmapResource(CardResourceName(value_));
   if (picture.Empty()) return;
   if (stretch_) {

@@ -3,11 +3,8 @@
 #include "cards/CardCodes.h"
 #include "platform/Control.h"
 
-class CardPictures;
-
 // Shows one card picture, chosen by its card code. It holds nothing but the code and the
-// stretch flag: the picture is loaded from the program's resources for each paint, unless a
-// window that shows many small cards gives it pictures that are decoded once.
+// stretch flag: the picture is loaded from the program's resources for each paint.
 class TCardDeck : public TGraphicControl {
  public:
   static constexpr int kDefaultWidth = 71;
@@ -24,10 +21,6 @@ class TCardDeck : public TGraphicControl {
   // Turning stretching off brings the control back to the pictures' small size.
   void SetStretch(bool stretch);
 
-  // Stretched, the control takes its picture, scaled to its size, from `pictures` (kept as long
-  // as it paints) instead of loading it for each paint; nullptr goes back to loading.
-  void SetPictures(CardPictures* pictures);
-
   void Paint(TCanvas& canvas) override;
 
  private:
@@ -35,5 +28,4 @@ class TCardDeck : public TGraphicControl {
 
   cdCardDeck value_ = 0;
   bool stretch_ = false;
-  CardPictures* pictures_ = nullptr;
 };

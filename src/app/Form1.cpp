@@ -1,6 +1,5 @@
 #include "app/Form1.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "app/CardDeck.h"
@@ -16,33 +15,49 @@
 #include "platform/SoundPlayer.h"
 #include "platform/Timer.h"
 
-TForm1::TForm1(TApplication& application) : TForm(application) {
+TForm1::TForm1(TApplication& application) : TForm(application), handles_(CreateComponents()) {
+  onKeyPreview = [this](const Event& key) { return HandleGameKey(key); };
+  application.onZoom = [this] { ZoomChanged(); };
+  game_.FormCreate();
+}
+
+TForm1::Handles TForm1::CreateComponents() {
   SetCaption(std::string(layout::kCaption));
   SetColor(layout::kColor);
   SetFont(layout::ToFont({}));
   SetClientSize(layout::kClientSize);
   layout::BuildComponents(*this, layout::Components());
-  auto& timer = Add<TTimer>("Timer1");
+  auto& timer = Add<TTimer>(std::string(layout::name::kTimer));
   timer.SetInterval(Milliseconds{layout::kTimerInterval});
   timer.onTimer = [this](TComponent& sender) { Timer1Timer(sender); };
-  onKeyPreview = [this](const Event& key) { return HandleGameKey(key); };
-  application.onZoom = [this] { ZoomChanged(); };
-
-  game_.FormCreate();
+  return {.cards = layout::ResolveAll<TCardDeck>(*this, layout::name::kCards),
+          .holds = layout::ResolveAll<TLabel>(*this, layout::name::kHolds),
+          .credits = layout::Resolve<TLabel>(*this, layout::name::kCredits),
+          .prompt = layout::Resolve<TLabel>(*this, layout::name::kPrompt),
+          .dealOrDraw = layout::Resolve<TButton>(*this, layout::name::kDealOrDraw),
+          .timer = timer};
 }
 
-template <class T>
-T& TForm1::Named(std::string_view name) const {
-  T* component = Find<T>(name);
-  if (component == nullptr) throw std::logic_error("no component " + std::string(name));
-  return *component;
-}
+TCardDeck& TForm1::Card(int position) const { return handles_.cards.at(static_cast<std::size_t>(position - 1)); }
 
-TLabel& TForm1::HoldLabel(int position) const { return Named<TLabel>("Hold" + std::to_string(position)); }
+TLabel& TForm1::HoldLabel(int position) const { return handles_.holds.at(static_cast<std::size_t>(position - 1)); }
 
 // --- Handlers -----------------------------------------------------------------------------
 
-void TForm1::DealOrDrawClick(TComponent&) { game_.DealOrDrawClick(); }
+// With the trainer open, it may hold a costly draw back, and it offers a new bankroll once the
+// machine has said that the credits ran out; closed, it changes nothing.
+void TForm1::DealOrDrawClick(TComponent&) {
+  const bool watched = trainer_ != nullptr && trainer_->Showing();
+  if (watched && !game_.State().dealPhase && !trainer_->AllowDraw(HeldPositionsNow())) return;
+  game_.DealOrDrawClick();
+  if (watched && game_.OutOfCredits()) trainer_->OfferBankroll();
+}
+
+HeldPositions TForm1::HeldPositionsNow() const {
+  HeldPositions held{};
+  for (int position = 1; position <= 5; ++position) held[static_cast<std::size_t>(position - 1)] = HoldVisible(position);
+  return held;
+}
 
 void TForm1::HoldButton1Click(TComponent& sender) { game_.HoldButton1Click(sender.Name()); }
 
@@ -50,7 +65,7 @@ void TForm1::Timer1Timer(TComponent&) { game_.Timer1Timer(); }
 
 void TForm1::SoundButtonClick(TComponent&) {
   game_.ToggleSound();
-  Named<TButton>("DealOrDraw").SetFocus();
+  handles_.dealOrDraw.SetFocus();
 }
 
 void TForm1::Button1Click(TComponent&) { Close(); }
@@ -71,7 +86,7 @@ bool TForm1::HandleGameKey(const Event& key) {
   }
   if (key.key != Key::Character || key.modifiers.alt || key.modifiers.ctrl) return false;
   if (key.character < '1' || key.character > '5') return false;
-  HoldButton1Click(Named<TCardDeck>(std::string("CardDeck") + key.character));
+  HoldButton1Click(Card(key.character - '0'));
   return true;
 }
 
@@ -80,30 +95,31 @@ void TForm1::ToggleTrainer() {
     trainer_->Close();  // TrainerClosed follows
     return;
   }
+  const TrainerPlacement place = MakeRoomForTrainer();
   if (trainer_ == nullptr) {
-    trainer_ = &Application().CreateForm<TTrainerForm>(*this);
+    trainer_ = &Application().CreateForm<TTrainerForm>(*this, place.width);
     trainer_->onClose = [this](TForm&) { TrainerClosed(); };
+    trainer_->onNewBankroll = [this] { game_.NewBankroll(); };
   }
-  trainer_->ShowAt(MakeRoomForTrainer());
+  trainer_->Opened(game_.State());
+  trainer_->ShowAt(place.trainer);
   game_.SetObserver(trainer_);
-  // Opened while the cards wait for the draw: the hand on the table is the one dealt.
-  if (!game_.State().dealPhase) trainer_->HandDealt(game_.State().hand);
 }
 
 void TForm1::TrainerClosed() { game_.SetObserver(nullptr); }
 
-// Moves this window aside when the trainer needs the room; where the trainer's frame goes.
-Point TForm1::MakeRoomForTrainer() {
+// Where the trainer goes beside this window, in which layout; this window moves aside first
+// when the trainer needs the room.
+TrainerPlacement TForm1::MakeRoomForTrainer() {
   Backend& backend = Application().GetBackend();
   const Backend::Placement game = backend.WindowPlacement(Window());
-  const int zoom = Application().Zoom();
-  const auto zoomed = [zoom](Size client) { return Size{client.width * zoom, client.height * zoom}; };
+  std::optional<trainer_layout::Width> made;
+  if (trainer_ != nullptr) made = trainer_->LayoutWidth();
   const TrainerPlacement place =
-      PlaceTrainer({backend.WorkArea(Window()), game.Frame(), game.frame, zoomed(trainer_layout::kClientSize),
-                    zoomed(trainer_layout::kClientSize)});
+      PlaceTrainer({backend.WorkArea(Window()), game.Frame(), game.frame, Application().Zoom(), made});
   const Rect frame = game.Frame();
   if (place.game != Point{frame.left, frame.top}) backend.MoveWindow(Window(), place.game);
-  return place.trainer;
+  return place;
 }
 
 // Both windows have changed their size on the screen, their top-left corners staying: the
@@ -114,7 +130,7 @@ void TForm1::ZoomChanged() {
   const Rect frame = backend.WindowPlacement(Window()).Frame();
   const Rect inside = frame.MovedInto(backend.WorkArea(Window()));
   if (inside != frame) backend.MoveWindow(Window(), {inside.left, inside.top});
-  if (trainer_ != nullptr && trainer_->Showing()) backend.MoveWindow(trainer_->Window(), MakeRoomForTrainer());
+  if (trainer_ != nullptr && trainer_->Showing()) backend.MoveWindow(trainer_->Window(), MakeRoomForTrainer().trainer);
 }
 
 void TForm1::OpenAddress(std::string_view target) {
@@ -124,26 +140,26 @@ void TForm1::OpenAddress(std::string_view target) {
 // --- What the game does to the window -----------------------------------------------------
 
 void TForm1::SetCardValue(int position, cdCardDeck code) {
-  Named<TCardDeck>("CardDeck" + std::to_string(position)).SetValue(code);
+  Card(position).SetValue(code);
 }
 
 void TForm1::SetHoldVisible(int position, bool visible) { HoldLabel(position).SetVisible(visible); }
 
 bool TForm1::HoldVisible(int position) const { return HoldLabel(position).Visible(); }
 
-std::string TForm1::CreditsText() const { return Named<TLabel>("Pot").Caption(); }
+std::string TForm1::CreditsText() const { return handles_.credits.Caption(); }
 
-void TForm1::SetCreditsText(std::string_view text) { Named<TLabel>("Pot").SetCaption(text); }
+void TForm1::SetCreditsText(std::string_view text) { handles_.credits.SetCaption(text); }
 
 void TForm1::SetDealOrDrawCaption(std::string_view caption) {
-  Named<TButton>("DealOrDraw").SetCaption(std::string(caption));
+  handles_.dealOrDraw.SetCaption(std::string(caption));
 }
 
-void TForm1::SetPrompt(std::string_view text) { Named<TLabel>("HoldOrDraw").SetCaption(text); }
+void TForm1::SetPrompt(std::string_view text) { handles_.prompt.SetCaption(text); }
 
-void TForm1::SetTimerInterval(int milliseconds) { Named<TTimer>("Timer1").SetInterval(Milliseconds{milliseconds}); }
+void TForm1::SetTimerInterval(int milliseconds) { handles_.timer.SetInterval(Milliseconds{milliseconds}); }
 
-void TForm1::SetTimerEnabled(bool enabled) { Named<TTimer>("Timer1").SetEnabled(enabled); }
+void TForm1::SetTimerEnabled(bool enabled) { handles_.timer.SetEnabled(enabled); }
 
 void TForm1::ShowWarning(std::string_view text) { ::ShowWarning(Application(), text); }
 

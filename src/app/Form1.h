@@ -1,16 +1,20 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "app/TrainerPlacement.h"
 #include "game/DrawPokerGame.h"
 #include "game/GameWindow.h"
 #include "platform/Form.h"
 
+class TButton;
+class TCardDeck;
 class TLabel;
 class TTimer;
 class TTrainerForm;
-class TWinControl;
 
 // The main window: a video-poker screen with the pay table, five cards, hold markers, the
 // credits display and a few buttons. Its components come from the layout table; the game
@@ -51,15 +55,28 @@ class TForm1 : public TForm, public GameWindow {
   void PlayCue(std::string_view fileName, bool wait) override;
 
  private:
-  template <class T>
-  T& Named(std::string_view name) const;
+  // The controls the game changes, resolved from the layout once, when the window is made.
+  struct Handles {
+    std::array<std::reference_wrapper<TCardDeck>, 5> cards;
+    std::array<std::reference_wrapper<TLabel>, 5> holds;
+    TLabel& credits;
+    TLabel& prompt;
+    TButton& dealOrDraw;
+    TTimer& timer;
+  };
+
+  // Makes the window's components from its layout and returns the handles to them.
+  Handles CreateComponents();
+  TCardDeck& Card(int position) const;
   TLabel& HoldLabel(int position) const;
   void OpenAddress(std::string_view target);
   bool HandleGameKey(const Event& key);
+  HeldPositions HeldPositionsNow() const;
   void TrainerClosed();
-  Point MakeRoomForTrainer();
+  TrainerPlacement MakeRoomForTrainer();
   void ZoomChanged();
 
+  const Handles handles_;
   DrawPokerGame game_{*this};
   TTrainerForm* trainer_ = nullptr;  // owned by the application
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,5 +30,18 @@ std::span<const ComponentEntry> Components();
 std::optional<std::string> MissingFace();
 
 inline constexpr int kTimerInterval = 200;
+
+// The names of the components TForm1 changes while the game runs, shared by the table that
+// makes them and the form that keeps handles to them. Position n of the cards is index n - 1.
+namespace name {
+inline constexpr std::array<std::string_view, 5> kCards{"CardDeck1", "CardDeck2", "CardDeck3", "CardDeck4",
+                                                        "CardDeck5"};
+inline constexpr std::array<std::string_view, 5> kHolds{"Hold1", "Hold2", "Hold3", "Hold4", "Hold5"};
+inline constexpr std::string_view kCredits = "Pot";
+inline constexpr std::string_view kPrompt = "HoldOrDraw";
+inline constexpr std::string_view kDealOrDraw = "DealOrDraw";
+// Made in code rather than by the table: a timer has no place on the screen.
+inline constexpr std::string_view kTimer = "Timer1";
+}  // namespace name
 
 }  // namespace layout

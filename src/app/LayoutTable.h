@@ -1,12 +1,17 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "cards/CardCodes.h"
 #include "app/CardDeck.h"
+#include "app/SmallCard.h"
 #include "platform/BitBtn.h"
 #include "platform/Bitmap.h"
 #include "platform/Button.h"
@@ -19,7 +24,7 @@
 // A window's layout as data, and the one builder that makes a form's components from it.
 namespace layout {
 
-enum class Kind { Image, Label, Shape, CardDeck, Button, BitBtn };
+enum class Kind { Image, Label, Shape, CardDeck, SmallCard, Button, BitBtn };
 enum class TextAlign { Left, Right, Center };
 
 struct FontStyle {
@@ -130,6 +135,7 @@ TControl& CreateComponent(Form& form, const ComponentEntryOf<Form>& entry) {
       card.SetValue(entry.value);
       return card;
     }
+    case Kind::SmallCard: return form.template Add<TSmallCard>(name);
     case Kind::Button: {
       auto& button = form.template Add<TButton>(name);
       SetUpButton(button, entry);
@@ -160,6 +166,30 @@ void BuildComponents(Form& form, std::span<const ComponentEntryOf<Form>> entries
       control.onClick = [&form, handler = entry.onClick](TComponent& sender) { (form.*handler)(sender); };
     }
   }
+}
+
+// The handles a form keeps to the controls it changes are resolved here, once, when the form
+// is made from its table: a name missing from the table, or a component of another kind,
+// fails there with a message rather than on the player's first click.
+
+// The component of `form` named `name`, which must be a T.
+template <class T>
+T& Resolve(const TComponent& form, std::string_view name) {
+  T* found = form.template Find<T>(name);
+  if (found == nullptr) {
+    throw std::logic_error("the layout table has no component " + std::string(name) +
+                           " of the kind its form keeps");
+  }
+  return *found;
+}
+
+// The components of `form` with these names, in order, each of which must be a T.
+template <class T, std::size_t N>
+std::array<std::reference_wrapper<T>, N> ResolveAll(const TComponent& form,
+                                                    const std::array<std::string_view, N>& names) {
+  return [&]<std::size_t... at>(std::index_sequence<at...>) {
+    return std::array<std::reference_wrapper<T>, N>{Resolve<T>(form, names[at])...};
+  }(std::make_index_sequence<N>());
 }
 
 }  // namespace layout

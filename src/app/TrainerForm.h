@@ -1,88 +1,160 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
-#include <future>
 #include <map>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/CardPictures.h"
+#include "app/SmallCard.h"
 #include "app/TrainerLayout.h"
 #include "app/TrainerSession.h"
 #include "game/GameObserver.h"
+#include "game/GameState.h"
 #include "platform/Form.h"
 #include "strategy/Strategy.h"
 
-class TCardDeck;
+class TButton;
 class TLabel;
 class TShape;
 
 // The trainer: a second window beside the game's that shows what every hold of the dealt
-// hand is worth, judges the hold chosen at the draw, and keeps the session's figures.
+// hand is worth, judges the hold chosen at the draw, says why in the players' words, and keeps
+// the session's figures. Everything it adds is off until the player turns it on.
 //
-//   moment                 | hints off                    | hints on
-//   -----------------------+------------------------------+------------------------------
-//   dealt, not yet drawn   | nothing of the hand          | best hold and the next ones
-//   drawn                  | ranked holds and the verdict | ranked holds and the verdict
+//   moment                 | shows                                        | with hints or a warning
+//   -----------------------+----------------------------------------------+-------------------------
+//   no hand it follows     | nothing of a hand, and why                   | the same
+//   dealt, not yet drawn   | nothing of the hand                          | the best holds
+//   drawn                  | the ranked holds, the verdict and why        | the same
 //
-// The per-pay-table counts are made with the window; the machine's optimal return is counted
-// on other threads meanwhile and shown when it is known. The game's keys (D, Alt+D, 1 to 5,
-// F2) typed here go to the game's window as if typed there.
+// It shows only the hand on the table: a hand dealt while it was closed is analysed when it
+// opens before the draw and counts; one drawn while it was closed is left out, and it says so.
+//
+// Views: the ranked holds (rows, or the best one as text in the narrow layout); the list of
+// all 32 holds (A); the review of the session's mistakes, newest first, each shown as its
+// judgement (R). The game's keys (D, Alt+D, Enter, Space, 1 to 5, F2) typed here go to the
+// game's window as if typed there; H, W, A, R and N press the trainer's buttons; the arrows,
+// Page Up/Down, Home and End move through the list or the review; Escape leaves them.
 class TTrainerForm : public TForm, public GameObserver {
  public:
-  TTrainerForm(TApplication& application, TForm& gameWindow);
+  TTrainerForm(TApplication& application, TForm& gameWindow,
+               trainer_layout::Width width = trainer_layout::Width::Wide);
   ~TTrainerForm() override;
 
+  trainer_layout::Width LayoutWidth() const { return width_; }
+
+  // The buttons.
   void HintsClick(TComponent& sender);
+  void WarnClick(TComponent& sender);
+  void AllHoldsClick(TComponent& sender);
+  void ReviewClick(TComponent& sender);
+  void PageUpClick(TComponent& sender);
+  void PageDownClick(TComponent& sender);
+  void NewBankrollClick(TComponent& sender);
+
   bool HintsOn() const { return hintsOn_; }
+  bool WarnOn() const { return warnOn_; }
   const TrainerSession& Session() const { return session_; }
   // Blocks until the machine's optimal return is known and shown.
   void WaitForOptimalReturn();
+
+  // The game's window tells what the table shows each time the trainer opens.
+  void Opened(const GameState& table);
+  // The game's window asks before a draw whether to make it with these positions held. With the
+  // warning on, a hold that costs anything is held back once and the best hold shown; the same
+  // hold drawn again goes ahead.
+  bool AllowDraw(const HeldPositions& held);
+  // The credits ran out and the machine said so: the trainer offers a new bankroll.
+  void OfferBankroll();
+  // Called when the player takes the new bankroll; the game's window gives the credits.
+  std::function<void()> onNewBankroll;
 
   void HandDealt(const Hand& dealt) override;
   void HandDrawn(const HeldPositions& held, const Hand& final, int payout) override;
 
  private:
-  // The controls of one row of ranked holds.
+  // The controls of one row of ranked holds (wide layout).
   struct RankRow {
-    std::array<TCardDeck*, 5> cards{};
+    std::array<TSmallCard*, 5> cards{};
     std::array<TShape*, 5> marks{};
     TLabel* value = nullptr;
+    TLabel* text = nullptr;
     Rect area;  // all of them
   };
+  // What the judgement view shows: the hand on the table, or a mistake under review.
+  struct Judged {
+    const Hand* dealt;
+    const RankedHolds* ranked;
+    std::optional<HoldMask> chosen;  // once drawn
+  };
+  // The four lines of the judgement and the colour of the first.
+  struct Judgement {
+    std::array<std::string, 4> text;
+    TColor color = trainer_layout::kTextColor;
+  };
+  enum class Moment { NoHand, Dealt, Drawn };
+  enum class View { Holds, List, Review };
 
   void FindControls();
-  void FindRow(int row);
-  bool ForwardGameKey(const Event& key);
+  void FindRow(std::size_t row);
+  void FitWrappedLabels();
+  bool HandleTrainerKey(const Event& key);
+  void Step(int lines);
+  void SetView(View view);
+  std::optional<Judged> Judging() const;
+  void ShowAll();
   void ShowHolds();
-  void ShowRow(int row, const HoldValue& value);
-  void HideRow(int row);
-  void ShowVerdict(const DrawVerdict& verdict);
+  void ShowRow(std::size_t row, const Hand& dealt, const HoldValue& value);
+  void HideRow(std::size_t row);
+  void ShowList();
+  void ShowJudgement();
+  static Judgement VerdictOf(const Hand& dealt, const DrawVerdict& verdict);
+  Judgement WarningOf(const DrawVerdict& verdict) const;
+  int Page() const;
   void ShowSession();
+  void ShowSessionLine();
+  void SetColumn(const std::vector<TLabel*>& column, const std::vector<std::string>& texts);
   void ShowStatus();
+  void SetButtonCaption(std::string_view button, std::string caption);
   void PollOptimalReturn();
   // Marks the area the labels span as one, so that their own areas fold into it.
   void InvalidateTogether(const std::vector<TLabel*>& labels);
   void SetText(std::string_view label, std::string_view text);
   TLabel& Label(std::string_view name) const;
+  TLabel* FindLabel(std::string_view name) const;
+  TButton& Button(std::string_view name) const;
 
   TForm& gameWindow_;
-  CardPictures cardPictures_;  // the rows' small cards, decoded once
+  trainer_layout::Width width_;
+  TSmallCard::Faces cardFaces_;  // the rows' cards, drawn once each
   // The controls a hand changes, found once rather than by name each time.
-  std::array<RankRow, trainer_layout::kRankRows> rows_{};
+  std::vector<RankRow> rows_;
   std::map<std::string, TLabel*, std::less<>> labels_;
+  std::vector<TLabel*> judgementLines_;
   // The session's figures, by column: the figures, the rungs' hits and their expectations.
   std::array<std::vector<TLabel*>, 3> sessionColumns_{};
   StrategyEngine engine_;
   std::future<GameReturn> optimal_;  // after engine_, which it reads until it is ready
+  std::string optimalText_ = "counting...";
   TrainerSession session_;
   bool hintsOn_ = false;
-  // Where the hand the trainer follows stands.
-  enum class Moment { NoHand, Dealt, Drawn };
+  bool warnOn_ = false;
+  bool bankrollOffered_ = false;
+  View view_ = View::Holds;
+  std::size_t listTop_ = 0;     // the first hold the list shows
+  std::size_t reviewed_ = 0;    // the mistake under review, 0 the newest
+  // Where the hand the trainer follows stands, and the deal it saw last (see GameState).
   Moment moment_ = Moment::NoHand;
+  bool missedHand_ = false;  // the hand on the table was played while the trainer was closed
+  bool openedMidHand_ = false;
+  std::int64_t dealsSeen_ = 0;
   Hand dealt_{};
   RankedHolds ranked_{};
+  HoldMask chosen_ = 0;
+  std::optional<HoldMask> warnedHold_;  // the hold held back by the warning
 };

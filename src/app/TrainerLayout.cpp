@@ -1,6 +1,7 @@
 #include "app/TrainerLayout.h"
 
 #include <array>
+#include <cstddef>
 
 #include "app/TrainerForm.h"
 #include "game/HandEvaluator.h"
@@ -9,23 +10,17 @@ namespace trainer_layout {
 namespace {
 
 constexpr layout::FontStyle kHeading{"Arial", 15, true, clYellow};
-constexpr layout::FontStyle kText{"Tahoma", 13, false, clWhite};
-constexpr layout::FontStyle kSmallText{"Tahoma", 12, false, clWhite};
-constexpr layout::FontStyle kBestValue{"Arial", 21, true, clWhite};
-constexpr layout::FontStyle kNextValue{"Arial", 16, true, clWhite};
+constexpr layout::FontStyle kText{"Tahoma", 13, false, kTextColor};
+constexpr layout::FontStyle kSmallText{"Tahoma", 12, false, kTextColor};
+constexpr layout::FontStyle kBestValue{"Arial", 21, true, kTextColor};
+constexpr layout::FontStyle kNextValue{"Arial", 16, true, kTextColor};
 
-// Row 1, the best hold, has larger cards and a wider mark than the rows below it.
-struct RowGeometry {
-  int top;
-  int firstLeft;
-  int step;
-  Size card;
-  int frame;  // how far the held mark shows around the card
+// A layout is built entry by entry into a table of fixed capacity.
+struct Table {
+  std::array<ComponentEntry, 160> entries{};
+  std::size_t size = 0;
+  constexpr void Add(const ComponentEntry& entry) { entries.at(size++) = entry; }
 };
-constexpr RowGeometry Row(int row) {
-  if (row == 1) return {66, 11, 68, {62, 87}, 3};
-  return {186 + (row - 2) * 62, 10, 46, {40, 56}, 2};
-}
 
 constexpr ComponentEntry Text(std::string_view name, int left, int top, std::string_view caption,
                               layout::FontStyle font = kText) {
@@ -38,108 +33,154 @@ constexpr ComponentEntry RightText(std::string_view name, int right, int top, st
           .alignment = layout::TextAlign::Right};
 }
 
-// The mark behind a held card: a yellow rectangle a little larger than the card.
-constexpr ComponentEntry Frame(std::string_view name, int row, int position) {
+// A label of fixed bounds whose text breaks into lines within them.
+constexpr ComponentEntry WrappedText(std::string_view name, const Rect& bounds) {
+  return {.name = name, .bounds = bounds, .font = kText, .wordWrap = true};
+}
+
+constexpr ComponentEntry Button(std::string_view name, const Rect& bounds, std::string_view caption,
+                                void (TTrainerForm::*onClick)(TComponent&), bool visible = true) {
+  return {.kind = layout::Kind::Button, .name = name, .bounds = bounds, .caption = caption, .font = kText,
+          .visible = visible, .onClick = onClick, .tabStop = false};
+}
+
+// The buttons both layouts have, from the left edge of the window.
+struct ButtonPlaces {
+  Rect hints, warn, allHolds, review, pageUp, pageDown, newBankroll;
+};
+
+constexpr void AddButtons(Table& table, const ButtonPlaces& at) {
+  table.Add(Button(name::kHints, at.hints, "&Hints: off", &TTrainerForm::HintsClick));
+  table.Add(Button(name::kWarn, at.warn, "&Warn: off", &TTrainerForm::WarnClick));
+  table.Add(Button(name::kAllHolds, at.allHolds, "&All holds", &TTrainerForm::AllHoldsClick));
+  table.Add(Button(name::kReview, at.review, "&Review", &TTrainerForm::ReviewClick));
+  table.Add(Button(name::kPageUp, at.pageUp, "\u25b2", &TTrainerForm::PageUpClick, false));
+  table.Add(Button(name::kPageDown, at.pageDown, "\u25bc", &TTrainerForm::PageDownClick, false));
+  table.Add(Button(name::kNewBankroll, at.newBankroll, "&New bankroll", &TTrainerForm::NewBankrollClick, false));
+}
+
+// The list of every hold: `top` of its first line, lines `step` apart, values aligned to `right`.
+constexpr void AddList(Table& table, int top, int step, int right, layout::FontStyle font) {
+  for (std::size_t line = 0; line < name::kListHold.size(); ++line) {
+    const int y = top + static_cast<int>(line) * step;
+    ComponentEntry hold = Text(name::kListHold[line], 8, y, "", font);
+    ComponentEntry value = RightText(name::kListValue[line], right, y, "", font);
+    hold.visible = value.visible = false;
+    table.Add(hold);
+    table.Add(value);
+  }
+}
+
+// --- Wide ----------------------------------------------------------------------------------
+
+// Row 1, the best hold, has larger cards and a wider mark than the rows below it.
+struct RowGeometry {
+  int top;
+  int firstLeft;
+  int step;
+  Size card;
+  int frame;  // how far the held mark shows around the card
+};
+constexpr RowGeometry Row(std::size_t row) {
+  if (row == 0) return {86, 11, 68, {62, 87}, 3};
+  return {204 + static_cast<int>(row - 1) * 62, 10, 46, {40, 56}, 2};
+}
+
+constexpr void AddRow(Table& table, std::size_t row) {
   const RowGeometry g = Row(row);
-  const int left = g.firstLeft + (position - 1) * g.step;
-  return {.kind = layout::Kind::Shape, .name = name,
-          .bounds = {left - g.frame, g.top - g.frame, g.card.width + 2 * g.frame, g.card.height + 2 * g.frame},
-          .visible = false, .color = clYellow};
+  for (std::size_t at = 0; at < 5; ++at) {
+    const int left = g.firstLeft + static_cast<int>(at) * g.step;
+    table.Add({.kind = layout::Kind::Shape, .name = row::kFrame[row][at],
+               .bounds = {left - g.frame, g.top - g.frame, g.card.width + 2 * g.frame, g.card.height + 2 * g.frame},
+               .visible = false, .color = clYellow});
+    table.Add({.kind = layout::Kind::SmallCard, .name = row::kCard[row][at],
+               .bounds = {left, g.top, g.card.width, g.card.height}, .visible = false});
+  }
+  if (row == 0) {
+    table.Add(RightText(row::kValue[row], 432, g.top + 30, "", kBestValue));
+    return;
+  }
+  table.Add(Text(row::kValue[row], 252, g.top + 6, "", kNextValue));
+  table.Add(Text(row::kText[row], 252, g.top + 32, ""));
 }
 
-constexpr ComponentEntry Card(std::string_view name, int row, int position) {
-  const RowGeometry g = Row(row);
-  return {.kind = layout::Kind::CardDeck, .name = name,
-          .bounds = {g.firstLeft + (position - 1) * g.step, g.top, g.card.width, g.card.height},
-          .visible = false, .stretch = true, .value = cdJoker};
+constexpr void AddFigure(Table& table, int line, std::string_view caption) {
+  const int y = 518 + line * 16;
+  table.Add(Text("", 8, y, caption));
+  table.Add(RightText(figure::kAll[static_cast<std::size_t>(line)], 212, y, ""));
 }
 
-constexpr ComponentEntry RowValue(std::string_view name, int row) {
-  const RowGeometry g = Row(row);
-  return row == 1 ? RightText(name, 432, g.top + 30, "", kBestValue)
-                  : RightText(name, 300, g.top + 18, "", kNextValue);
+constexpr Table WideTable() {
+  Table t;
+  AddButtons(t, {.hints = {8, 8, 100, 25}, .warn = {116, 8, 100, 25}, .allHolds = {224, 8, 100, 25},
+                 .review = {332, 8, 100, 25}, .pageUp = {384, 36, 22, 22}, .pageDown = {410, 36, 22, 22},
+                 .newBankroll = {296, 386, 136, 25}});
+  t.Add(Text(name::kStatus, 8, 40, ""));
+
+  t.Add(Text("BestHeading", 8, 62, "Best hold", kHeading));
+  t.Add(Text(name::kBestText, 100, 64, ""));
+  t.Add(RightText("", 432, 64, "expected credits"));
+  AddRow(t, 0);
+  t.Add(Text("NextHeading", 8, 182, "Next best holds", kHeading));
+  for (std::size_t row = 1; row < kRankRows; ++row) AddRow(t, row);
+  AddList(t, 86, 18, 432, kText);
+
+  t.Add(Text("DrawHeading", 8, 390, "Your draw", kHeading));
+  t.Add(WrappedText(name::kVerdict1, {8, 410, 424, 17}));
+  t.Add(WrappedText(name::kVerdict2, {8, 427, 424, 17}));
+  t.Add(WrappedText(name::kWhy1, {8, 444, 424, 34}));
+  t.Add(WrappedText(name::kWhy2, {8, 478, 424, 17}));
+
+  t.Add(Text("SessionHeading", 8, 498, "Session", kHeading));
+  constexpr std::array<std::string_view, figure::kAll.size()> kCaptions = {
+      "Hands played", "Credits bet", "Credits won", "Actual return", "Perfect play's return",
+      "Your holds' return", "Accuracy", "Mistakes", "Cost of mistakes", "Bankrolls", "Machine's best return"};
+  for (std::size_t line = 0; line < kCaptions.size(); ++line) AddFigure(t, static_cast<int>(line), kCaptions[line]);
+
+  t.Add(RightText("", 372, 518, "hits", kSmallText));
+  t.Add(RightText("", 432, 518, "expected", kSmallText));
+  for (std::size_t rung = 0; rung < figure::kHits.size(); ++rung) {
+    const int y = 534 + static_cast<int>(rung) * 15;
+    t.Add(Text("", 226, y, PayTable[rung].caption, kSmallText));
+    t.Add(RightText(figure::kHits[rung], 372, y, "", kSmallText));
+    t.Add(RightText(figure::kExpected[rung], 432, y, "", kSmallText));
+  }
+  return t;
 }
 
-constexpr ComponentEntry FigureCaption(int line, std::string_view caption) {
-  return Text("", 8, 460 + line * 17, caption);
+// --- Narrow --------------------------------------------------------------------------------
+
+constexpr Table NarrowTable() {
+  Table t;
+  AddButtons(t, {.hints = {8, 8, 88, 25}, .warn = {104, 8, 88, 25}, .allHolds = {8, 38, 88, 25},
+                 .review = {104, 38, 88, 25}, .pageUp = {146, 104, 22, 22}, .pageDown = {170, 104, 22, 22},
+                 .newBankroll = {8, 392, 184, 25}});
+  t.Add(WrappedText(name::kStatus, {8, 70, 184, 34}));
+
+  t.Add(Text("BestHeading", 8, 106, "Best hold", kHeading));
+  t.Add(Text(name::kBestText, 8, 128, ""));
+  t.Add(RightText(name::kBestValue, 192, 146, "", kNextValue));
+  AddList(t, 128, 16, 192, kSmallText);
+
+  t.Add(Text("DrawHeading", 8, 174, "Your draw", kHeading));
+  t.Add(WrappedText(name::kVerdict1, {8, 194, 184, 48}));
+  t.Add(WrappedText(name::kVerdict2, {8, 244, 184, 32}));
+  t.Add(WrappedText(name::kWhy1, {8, 278, 184, 48}));
+  t.Add(WrappedText(name::kWhy2, {8, 328, 184, 48}));
+
+  t.Add(Text("SessionHeading", 8, 426, "Session", kHeading));
+  t.Add(WrappedText(name::kSessionLine, {8, 446, 184, 140}));
+  return t;
 }
-constexpr ComponentEntry FigureValue(std::string_view name, int line) {
-  return RightText(name, 212, 460 + line * 17, "");
-}
 
-constexpr ComponentEntry RungCaption(int rung, std::string_view caption) {
-  return Text("", 226, 477 + rung * 15, caption, kSmallText);
-}
-constexpr ComponentEntry RungHits(std::string_view name, int rung) {
-  return RightText(name, 372, 477 + rung * 15, "", kSmallText);
-}
-constexpr ComponentEntry RungExpected(std::string_view name, int rung) {
-  return RightText(name, 432, 477 + rung * 15, "", kSmallText);
-}
-
-constexpr auto kComponents = std::to_array<ComponentEntry>({
-    {.kind = layout::Kind::Button, .name = "Hints", .bounds = {8, 8, 108, 25}, .caption = "&Hints: off",
-     .font = kText, .onClick = &TTrainerForm::HintsClick, .isDefault = true},
-    Text("Status", 126, 13, ""),
-
-    Text("BestHeading", 8, 42, "Best hold", kHeading),
-    RightText("", 432, 44, "expected credits"),
-    Frame("Rank1Frame1", 1, 1), Card("Rank1Card1", 1, 1),
-    Frame("Rank1Frame2", 1, 2), Card("Rank1Card2", 1, 2),
-    Frame("Rank1Frame3", 1, 3), Card("Rank1Card3", 1, 3),
-    Frame("Rank1Frame4", 1, 4), Card("Rank1Card4", 1, 4),
-    Frame("Rank1Frame5", 1, 5), Card("Rank1Card5", 1, 5),
-    RowValue("Rank1Value", 1),
-
-    Text("NextHeading", 8, 162, "Next best holds", kHeading),
-    Frame("Rank2Frame1", 2, 1), Card("Rank2Card1", 2, 1),
-    Frame("Rank2Frame2", 2, 2), Card("Rank2Card2", 2, 2),
-    Frame("Rank2Frame3", 2, 3), Card("Rank2Card3", 2, 3),
-    Frame("Rank2Frame4", 2, 4), Card("Rank2Card4", 2, 4),
-    Frame("Rank2Frame5", 2, 5), Card("Rank2Card5", 2, 5),
-    RowValue("Rank2Value", 2),
-    Frame("Rank3Frame1", 3, 1), Card("Rank3Card1", 3, 1),
-    Frame("Rank3Frame2", 3, 2), Card("Rank3Card2", 3, 2),
-    Frame("Rank3Frame3", 3, 3), Card("Rank3Card3", 3, 3),
-    Frame("Rank3Frame4", 3, 4), Card("Rank3Card4", 3, 4),
-    Frame("Rank3Frame5", 3, 5), Card("Rank3Card5", 3, 5),
-    RowValue("Rank3Value", 3),
-    Frame("Rank4Frame1", 4, 1), Card("Rank4Card1", 4, 1),
-    Frame("Rank4Frame2", 4, 2), Card("Rank4Card2", 4, 2),
-    Frame("Rank4Frame3", 4, 3), Card("Rank4Card3", 4, 3),
-    Frame("Rank4Frame4", 4, 4), Card("Rank4Card4", 4, 4),
-    Frame("Rank4Frame5", 4, 5), Card("Rank4Card5", 4, 5),
-    RowValue("Rank4Value", 4),
-
-    Text("DrawHeading", 8, 376, "Your draw", kHeading),
-    Text("Verdict1", 8, 396, ""),
-    Text("Verdict2", 8, 413, ""),
-
-    Text("SessionHeading", 8, 438, "Session", kHeading),
-    FigureCaption(0, "Hands played"), FigureValue(figure::kHands, 0),
-    FigureCaption(1, "Credits bet"), FigureValue(figure::kBet, 1),
-    FigureCaption(2, "Credits won"), FigureValue(figure::kWon, 2),
-    FigureCaption(3, "Actual return"), FigureValue(figure::kActualReturn, 3),
-    FigureCaption(4, "Return of your holds"), FigureValue(figure::kExpectedReturn, 4),
-    FigureCaption(5, "Optimal return"), FigureValue(figure::kOptimalReturn, 5),
-    FigureCaption(6, "Mistakes"), FigureValue(figure::kMistakes, 6),
-    FigureCaption(7, "Cost of mistakes"), FigureValue(figure::kMistakeCost, 7),
-
-    RightText("", 372, 460, "hits", kSmallText),
-    RightText("", 432, 460, "expected", kSmallText),
-    RungCaption(0, PayTable[0].caption), RungHits("Hits1", 0), RungExpected("Expected1", 0),
-    RungCaption(1, PayTable[1].caption), RungHits("Hits2", 1), RungExpected("Expected2", 1),
-    RungCaption(2, PayTable[2].caption), RungHits("Hits3", 2), RungExpected("Expected3", 2),
-    RungCaption(3, PayTable[3].caption), RungHits("Hits4", 3), RungExpected("Expected4", 3),
-    RungCaption(4, PayTable[4].caption), RungHits("Hits5", 4), RungExpected("Expected5", 4),
-    RungCaption(5, PayTable[5].caption), RungHits("Hits6", 5), RungExpected("Expected6", 5),
-    RungCaption(6, PayTable[6].caption), RungHits("Hits7", 6), RungExpected("Expected7", 6),
-    RungCaption(7, PayTable[7].caption), RungHits("Hits8", 7), RungExpected("Expected8", 7),
-    RungCaption(8, PayTable[8].caption), RungHits("Hits9", 8), RungExpected("Expected9", 8),
-});
+constexpr Table kWide = WideTable();
+constexpr Table kNarrow = NarrowTable();
 
 }  // namespace
 
-std::span<const ComponentEntry> Components() { return kComponents; }
+std::span<const ComponentEntry> Components(Width width) {
+  const Table& table = width == Width::Wide ? kWide : kNarrow;
+  return {table.entries.data(), table.size};
+}
 
 }  // namespace trainer_layout

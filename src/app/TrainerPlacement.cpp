@@ -4,8 +4,13 @@
 
 namespace {
 
-Size FrameSize(Size client, const Margins& frame) {
-  return {client.width + frame.left + frame.right, client.height + frame.top + frame.bottom};
+using trainer_layout::Width;
+
+Size FrameSize(const TrainerDesktop& desktop, Width width) {
+  const Size client = trainer_layout::ClientSize(width);
+  const Margins& frame = desktop.frame;
+  return {client.width * desktop.zoom + frame.left + frame.right,
+          client.height * desktop.zoom + frame.top + frame.bottom};
 }
 
 // The start of a stretch of `length` moved as little as takes to lie in [low, high); the low
@@ -17,14 +22,18 @@ bool SideBySide(const TrainerDesktop& desktop, Size trainer) {
          std::max(desktop.gameFrame.height, trainer.height) <= desktop.workArea.height;
 }
 
+Width ChosenWidth(const TrainerDesktop& desktop) {
+  if (desktop.made) return *desktop.made;
+  return SideBySide(desktop, FrameSize(desktop, Width::Wide)) ? Width::Wide : Width::Narrow;
+}
+
 }  // namespace
 
 TrainerPlacement PlaceTrainer(const TrainerDesktop& desktop) {
   const Rect& work = desktop.workArea;
   const Rect& game = desktop.gameFrame;
-  const Size wide = FrameSize(desktop.wideClient, desktop.frame);
-  const bool narrow = !SideBySide(desktop, wide);
-  const Size trainer = narrow ? FrameSize(desktop.narrowClient, desktop.frame) : wide;
+  const Width width = ChosenWidth(desktop);
+  const Size trainer = FrameSize(desktop, width);
 
   int gameLeft = game.MovedInto(work).left;
   int trainerLeft = gameLeft + game.width;
@@ -37,5 +46,5 @@ TrainerPlacement PlaceTrainer(const TrainerDesktop& desktop) {
     }
   }
   const int top = Into(game.top, std::max(game.height, trainer.height), work.top, work.Bottom());
-  return {narrow, {gameLeft, top}, {trainerLeft, top}};
+  return {width, {gameLeft, top}, {trainerLeft, top}};
 }

@@ -21,15 +21,13 @@ DrawVerdict JudgeDraw(const RankedHolds& ranked, HoldMask chosen) {
   return {*found, best, ExpectedPayout(best) - ExpectedPayout(*found)};
 }
 
-void TrainerSession::Record(const RankedHolds& ranked, HoldMask chosen, int payout) {
+void TrainerSession::Record(const Hand& dealt, const RankedHolds& ranked, HoldMask chosen, int payout) {
   const DrawVerdict verdict = JudgeDraw(ranked, chosen);
   ++hands_;
   won_ += payout;
+  perfectWon_ += ExpectedPayout(verdict.best);
   expectedWon_ += ExpectedPayout(verdict.chosen);
-  if (!verdict.ChoseBest()) {
-    ++mistakes_;
-    mistakeCost_ += verdict.cost;
-  }
+  if (!verdict.ChoseBest()) mistakes_.push_back({dealt, ranked, chosen});
   ++hits_[Index(RungOfPayout(payout))];
   for (std::size_t rung = 0; rung < kHandKindCount; ++rung)
     expectedHits_[rung] += DrawRational::Of(verdict.chosen.finals[rung], verdict.chosen.draws);

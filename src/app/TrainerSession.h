@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "app/DrawRational.h"
 #include "game/GameObserver.h"
@@ -24,22 +25,43 @@ struct DrawVerdict {
 };
 DrawVerdict JudgeDraw(const RankedHolds& ranked, HoldMask chosen);
 
+// One hand drawn with a hold worth less than the best: enough to show its judgement again.
+struct SessionMistake {
+  Hand dealt{};
+  RankedHolds ranked{};
+  HoldMask chosen = 0;
+};
+
 // The figures of the hands played with the trainer watching. Nothing is stored: a session
 // lives as long as the program.
+//
+// Luck and skill apart: CreditsWon is what the draws paid; PerfectWon what the best holds of
+// the same deals would pay on average, ExpectedWon what the holds chosen would; their
+// difference is the cost of the mistakes.
 class TrainerSession {
  public:
   static constexpr std::int64_t kBet = 5;
 
-  // One hand: its ranked holds, the hold chosen, and the payout of the final hand.
-  void Record(const RankedHolds& ranked, HoldMask chosen, int payout);
+  // One hand: the cards dealt, their ranked holds, the hold chosen, and the payout of the final hand.
+  void Record(const Hand& dealt, const RankedHolds& ranked, HoldMask chosen, int payout);
+  // Another bankroll was taken after the credits ran out.
+  void NewBankroll() { ++bankrolls_; }
 
   std::int64_t Hands() const { return hands_; }
   std::int64_t CreditsBet() const { return hands_ * kBet; }
   std::int64_t CreditsWon() const { return won_; }
+  // The sum of the expected payouts of the best holds of the deals.
+  DrawRational PerfectWon() const { return perfectWon_; }
   // The sum of the expected payouts of the holds chosen.
   DrawRational ExpectedWon() const { return expectedWon_; }
-  std::int64_t Mistakes() const { return mistakes_; }
-  DrawRational MistakeCost() const { return mistakeCost_; }
+  // Hands drawn with a best hold (or one worth as much).
+  std::int64_t BestHolds() const { return hands_ - Mistakes(); }
+  std::int64_t Mistakes() const { return static_cast<std::int64_t>(mistakes_.size()); }
+  DrawRational MistakeCost() const { return perfectWon_ - expectedWon_; }
+  // The mistakes in the order they were made.
+  const std::vector<SessionMistake>& MistakesMade() const { return mistakes_; }
+  // Bankrolls used: the first one and each taken since.
+  std::int64_t Bankrolls() const { return bankrolls_; }
   // Final hands on each rung (indexed by HandKind), and the number the holds chosen lead to
   // on average.
   std::int64_t Hits(HandKind rung) const { return hits_[Index(rung)]; }
@@ -50,9 +72,10 @@ class TrainerSession {
 
   std::int64_t hands_ = 0;
   std::int64_t won_ = 0;
+  DrawRational perfectWon_;
   DrawRational expectedWon_;
-  std::int64_t mistakes_ = 0;
-  DrawRational mistakeCost_;
+  std::vector<SessionMistake> mistakes_;
+  std::int64_t bankrolls_ = 1;
   std::array<std::int64_t, kHandKindCount> hits_{};
   std::array<DrawRational, kHandKindCount> expectedHits_{};
 };

@@ -60,6 +60,7 @@ void DrawPokerGame::Deal() {
     window_.SetHoldVisible(position, false);
     DrawCard(position);
   }
+  ++state_.deals;
   if (observer_ != nullptr) observer_->HandDealt(state_.hand);
 }
 
@@ -94,6 +95,10 @@ void DrawPokerGame::HoldButton1Click(std::string_view senderName) {
   const bool held = !window_.HoldVisible(position);
   window_.SetHoldVisible(position, held);
   Cue(held ? cue::kHold : cue::kUnhold, false);
+}
+
+void DrawPokerGame::NewBankroll() {
+  if (OutOfCredits()) SetCredits(Credits() + kStartingCredits);
 }
 
 void DrawPokerGame::Cue(std::string_view fileName, bool wait) {

@@ -31,6 +31,12 @@ class DrawPokerGame {
   void HoldButton1Click(std::string_view senderName);
   void Timer1Timer();
 
+  // No credits for the next deal: a Deal click shows the "Busted" warning.
+  bool OutOfCredits() const { return state_.dealPhase && Credits() < kBet; }
+  // Out of credits, adds a new bankroll of the starting credits. The machine never does this of
+  // itself: it is for practice, offered by the trainer.
+  void NewBankroll();
+
   bool SoundOn() const { return soundOn_; }
   void ToggleSound() { soundOn_ = !soundOn_; }
 

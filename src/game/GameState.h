@@ -15,4 +15,5 @@ struct GameState {
   bool flashPhase = false;           // the next tick shows card backs
   bool endSoundToggle = false;       // which closing sound comes next
   bool winInProgress = false;        // a win's count-up has not finished
+  std::int64_t deals = 0;            // hands dealt since the window opened
 };

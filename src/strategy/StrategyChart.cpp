@@ -49,7 +49,8 @@ std::int64_t Worth(const HoldValue& value, std::int32_t weight) {
   return weight * (kDrawsMultiple / value.draws) * value.totalPayout;
 }
 
-// Whether `key` wins over `held` under the rule (equal cards: the one found first stays).
+// Whether `key` wins over `held` under the rule (equal cards: the hold whose kept positions
+// make the smaller HoldMask stays).
 bool Wins(TieRule rule, std::uint32_t key, std::uint32_t held) {
   return rule == TieRule::Higher ? key > held : key < held;
 }
@@ -57,7 +58,12 @@ bool Wins(TieRule rule, std::uint32_t key, std::uint32_t held) {
 // Adds a deal with each line it shows, that line's hold chosen by the line's rule.
 void AddDeal(const StrategyEngine& engine, const LineWords& words, const SuitClass& suitClass,
              ChartDeals& deals) {
-  const RankedHolds holds = engine.Analyse(suitClass.deal);
+  RankedHolds holds = engine.Analyse(suitClass.deal);
+  const std::int64_t best = Worth(holds.front(), suitClass.size);
+  // In the order of the cards kept, not of worth: a tie between equal cards must not know
+  // which is worth more.
+  std::sort(holds.begin(), holds.end(),
+            [](const HoldValue& a, const HoldValue& b) { return a.hold < b.hold; });
   const auto dealIndex = static_cast<std::uint32_t>(deals.Count());
   const std::size_t first = deals.options.size();
   std::vector<std::uint32_t> keys;
@@ -80,7 +86,7 @@ void AddDeal(const StrategyEngine& engine, const LineWords& words, const SuitCla
     }
   }
   deals.weight.push_back(suitClass.size);
-  deals.best.push_back(Worth(holds.front(), suitClass.size));
+  deals.best.push_back(best);
   deals.start.push_back(static_cast<std::uint32_t>(deals.options.size()));
 }
 

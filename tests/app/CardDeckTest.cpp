@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/CardPictures.h"
 #include "platform/Bitmap.h"
 #include "support/HeadlessFormTest.h"
 
@@ -81,34 +80,6 @@ TEST_F(CardDeckTest, StretchedPictureFillsTheControlAndKeepsItsCorners) {
   const TBitmap picture = LoadBitmapResource(CardResourceName(kSmallBack));
   EXPECT_EQ(At(0, 0), picture.At(0, 0)) << "corners untouched";
   EXPECT_EQ(At(138, 193), picture.At(70, 95));
-}
-
-// A stretched card given pictures that are decoded and scaled once shows exactly what one that
-// loads its picture for each paint shows: smaller, larger, the same size, or no picture.
-TEST_F(CardDeckTest, StretchedCardGivenPicturesDecodedOnceLooksAsOneThatLoadsThemEachPaint) {
-  CardPictures pictures;
-  TCardDeck& kept = form.Add<TCardDeck>("Kept");
-  card.SetStretch(true);
-  kept.SetStretch(true);
-  kept.SetPictures(&pictures);
-  const struct {
-    cdCardDeck code;
-    Size size;
-  } cases[] = {{kAceOfSpades, {62, 87}}, {kSmallBack, {40, 56}}, {kSmallBack, {139, 194}},
-               {kSmallBack, {71, 96}},   {kAceOfSpades, {40, 56}}, {kNoPicture[1], {62, 87}}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << int{c.code} << " at " << c.size.width << "x" << c.size.height);
-    card.SetBounds({10, 20, c.size.width, c.size.height});
-    kept.SetBounds({155, 20, c.size.width, c.size.height});
-    card.SetValue(c.code);
-    kept.SetValue(c.code);
-    const Surface& screen = Screen();
-    for (int y = 0; y < c.size.height; ++y)
-      for (int x = 0; x < c.size.width; ++x)
-        ASSERT_EQ(screen.At(kept.Left() + x, kept.Top() + y), screen.At(card.Left() + x, card.Top() + y))
-            << x << "," << y;
-    EXPECT_EQ(&pictures.Scaled(c.code, c.size), &pictures.Scaled(c.code, c.size)) << "made once";
-  }
 }
 
 TEST_F(CardDeckTest, StretchOffBringsBackTheSmallSizeAndOnKeepsTheSize) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "app/CardDeck.h"
 #include "app/Form1.h"
+#include "app/Form1Layout.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
@@ -21,9 +23,11 @@ class Form1Fixture : public HeadlessFormTest<TForm1> {
   }
 
   cdCardDeck Card(int position) const {
-    return Named<TCardDeck>("CardDeck" + std::to_string(position)).Value();
+    return Named<TCardDeck>(layout::name::kCards.at(static_cast<std::size_t>(position - 1))).Value();
   }
-  bool Held(int position) const { return Named<TLabel>("Hold" + std::to_string(position)).Visible(); }
+  bool Held(int position) const {
+    return Named<TLabel>(layout::name::kHolds.at(static_cast<std::size_t>(position - 1))).Visible();
+  }
   std::string Text(std::string_view label) const { return Named<TLabel>(label).Caption(); }
 
   static constexpr std::uint64_t kSeed = 20261212;

@@ -1,6 +1,8 @@
 // The main window as the player finds it: its layout, the start screen, clicks, keys, links.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <stdexcept>
 #include <typeinfo>
 #include <vector>
 
@@ -23,6 +25,7 @@ bool IsOfKind(const TControl& control, layout::Kind kind) {
     case layout::Kind::Label: return dynamic_cast<const TLabel*>(&control) != nullptr;
     case layout::Kind::Shape: return dynamic_cast<const TShape*>(&control) != nullptr;
     case layout::Kind::CardDeck: return dynamic_cast<const TCardDeck*>(&control) != nullptr;
+    case layout::Kind::SmallCard: return dynamic_cast<const TSmallCard*>(&control) != nullptr;
     case layout::Kind::Button: return typeid(control) == typeid(TButton);
     case layout::Kind::BitBtn: return dynamic_cast<const TBitBtn*>(&control) != nullptr;
   }
@@ -59,6 +62,18 @@ TEST_F(Form1Test, EveryComponentIsBuiltAsTheLayoutTableSays) {
       }
     }
   }
+}
+
+// The form resolves its handles with these when it is made: a name the table lacks, or a
+// component of another kind, fails there rather than at the first use.
+TEST_F(Form1Test, HandlesResolveOnlyToComponentsOfTheirKind) {
+  EXPECT_EQ(&layout::Resolve<TLabel>(form, layout::name::kCredits), &Named<TLabel>("Pot"));
+  const auto cards = layout::ResolveAll<TCardDeck>(form, layout::name::kCards);
+  EXPECT_EQ(&cards[4].get(), &Named<TCardDeck>("CardDeck5"));
+  EXPECT_THROW(layout::Resolve<TButton>(form, layout::name::kCredits), std::logic_error);
+  EXPECT_THROW(layout::Resolve<TLabel>(form, "Credits"), std::logic_error);
+  const std::array<std::string_view, 2> oneMissing{"Hold1", "Hold6"};
+  EXPECT_THROW(layout::ResolveAll<TLabel>(form, oneMissing), std::logic_error);
 }
 
 TEST_F(Form1Test, EveryButtonCaptionKeepsClearOfItsFocusRectangle) {

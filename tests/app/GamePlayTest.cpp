@@ -25,7 +25,7 @@ class GamePlayTest : public Form1Fixture {
   }
 
   void HoldAll() {
-    for (int p = 1; p <= 5; ++p) Click("CardDeck" + std::to_string(p));
+    for (const std::string_view card : layout::name::kCards) Click(card);
   }
 
   std::vector<HeadlessBackend::PlayedSound> SoundsNamed(std::string_view name) const {

@@ -94,9 +94,10 @@ TEST(TrainerSession, FiguresAfterAScriptedSequenceOfHands) {
   const HoldValue single = Value(0b00001, {{HandKind::JacksOrBetter, 30'000}});
 
   TrainerSession session;
-  session.Record(Ranking({pat, single}), 0b11111, 25);   // held the dealt flush
-  session.Record(Ranking({pair, single}), 0b00001, 10);  // kept one card of the pair, made two pair
-  session.Record(Ranking({pair, single}), 0b00011, 0);   // kept the pair, drew nothing
+  const Hand dealt{1, 2, 3, 4, 5};
+  session.Record(dealt, Ranking({pat, single}), 0b11111, 25);   // held the dealt flush
+  session.Record(dealt, Ranking({pair, single}), 0b00001, 10);  // kept one card of the pair, made two pair
+  session.Record(dealt, Ranking({pair, single}), 0b00011, 0);   // kept the pair, drew nothing
 
   EXPECT_EQ(session.Hands(), 3);
   EXPECT_EQ(session.CreditsBet(), 15);
@@ -104,7 +105,11 @@ TEST(TrainerSession, FiguresAfterAScriptedSequenceOfHands) {
   const DrawRational pairValue = DrawRational::Of(11'000 * 5 + 2'000 * 10 + 1'000 * 15, 16215);
   const DrawRational singleValue = DrawRational::Of(30'000 * 5, 178365);
   EXPECT_EQ(session.ExpectedWon(), DrawRational::Whole(25) + singleValue + pairValue);
+  EXPECT_EQ(session.PerfectWon(), DrawRational::Whole(25) + pairValue + pairValue);
   EXPECT_EQ(session.Mistakes(), 1);
+  EXPECT_EQ(session.BestHolds(), 2);
+  ASSERT_EQ(session.MistakesMade().size(), 1u);
+  EXPECT_EQ(session.MistakesMade()[0].chosen, 0b00001);
   EXPECT_EQ(session.MistakeCost(), pairValue - singleValue);
   EXPECT_EQ(session.MistakeCost().Format(2), "4.71");
 

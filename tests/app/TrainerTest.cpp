@@ -9,6 +9,8 @@
 
 #include "Form1Fixture.h"
 #include "app/TrainerForm.h"
+#include "app/HoldText.h"
+#include "app/SmallCard.h"
 #include "app/TrainerLayout.h"
 #include "platform/Shape.h"
 
@@ -61,14 +63,19 @@ class TrainerTest : public Form1Fixture {
   }
 
   std::string TrainerText(std::string_view label) const { return On<TLabel>(Trainer(), label).Caption(); }
-  bool RowShown(int row) const {
-    return On<TCardDeck>(Trainer(), trainer_layout::RowName("Card", row, 1)).Visible();
+  static std::string_view CardName(int row, int p) {
+    return trainer_layout::row::kCard[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(p - 1)];
   }
+  static std::string_view FrameName(int row, int p) {
+    return trainer_layout::row::kFrame[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(p - 1)];
+  }
+  static std::string_view ValueName(int row) { return trainer_layout::row::kValue[static_cast<std::size_t>(row - 1)]; }
+  bool RowShown(int row) const { return On<TSmallCard>(Trainer(), CardName(row, 1)).Visible(); }
   // The hold row 1..4 marks, and the cards it shows.
   HoldMask RowHold(int row) const {
     HoldMask hold = 0;
     for (int p = 1; p <= 5; ++p)
-      if (On<TShape>(Trainer(), trainer_layout::RowName("Frame", row, p)).Visible())
+      if (On<TShape>(Trainer(), FrameName(row, p)).Visible())
         hold = static_cast<HoldMask>(hold | (1u << (p - 1)));
     return hold;
   }
@@ -76,7 +83,7 @@ class TrainerTest : public Form1Fixture {
     Hand cards{};
     for (int p = 1; p <= 5; ++p)
       cards[static_cast<std::size_t>(p - 1)] =
-          On<TCardDeck>(Trainer(), trainer_layout::RowName("Card", row, p)).Value();
+          On<TSmallCard>(Trainer(), CardName(row, p)).Value();
     return cards;
   }
 
@@ -95,8 +102,9 @@ TEST_F(TrainerTest, F2OpensTheTrainerBesideTheGameAndClosesItAndItsFrameClosesIt
   // left, and the trainer stands right of it against the screen's edge, level with its top.
   const Rect game = backend.Windows().at(form.Window()).bounds;
   EXPECT_EQ(backend.Windows().at(trainer.Window()).bounds,
-            (Rect{game.Right(), game.top, trainer_layout::kClientSize.width, trainer_layout::kClientSize.height}));
-  EXPECT_EQ(game.Right() + trainer_layout::kClientSize.width, 1280);
+            (Rect{game.Right(), game.top, trainer_layout::kWideClientSize.width,
+                  trainer_layout::kWideClientSize.height}));
+  EXPECT_EQ(game.Right() + trainer_layout::kWideClientSize.width, 1280);
 
   Press(Key::F2);
   EXPECT_FALSE(trainer.Showing());
@@ -161,10 +169,19 @@ TEST_F(TrainerTest, TheGamesKeysWorkWhileTheTrainerHasTheFocus) {
   PressInTrainer(Key::Character, 'd', {.alt = true});
   EXPECT_EQ(Named<TButton>("DealOrDraw").Caption(), "&Deal");
   EXPECT_EQ(Trainer().Session().Hands(), 1);
-  // The trainer's own keys stay its own: Enter presses its focused Hints button.
+  // Enter and Space deal and draw as in the game; only H or a click changes Hints.
   PressInTrainer(Key::Return);
-  EXPECT_TRUE(Trainer().HintsOn());
+  EXPECT_EQ(Named<TButton>("DealOrDraw").Caption(), "&Draw");
+  PressInTrainer(Key::Space);
   EXPECT_EQ(Named<TButton>("DealOrDraw").Caption(), "&Deal");
+  EXPECT_EQ(Trainer().Session().Hands(), 2);
+  EXPECT_FALSE(Trainer().HintsOn());
+  PressInTrainer(Key::Character, 'h');
+  EXPECT_TRUE(Trainer().HintsOn());
+  ClickInTrainer("Hints");
+  EXPECT_FALSE(Trainer().HintsOn());
+  PressInTrainer(Key::Return);
+  EXPECT_FALSE(Trainer().HintsOn()) << "Hints is no default button";
 }
 
 TEST_F(TrainerTest, HintsOffShowNothingOfTheHandUntilTheDrawHintsOnShowTheBestHoldAtOnce) {
@@ -183,7 +200,7 @@ TEST_F(TrainerTest, HintsOffShowNothingOfTheHandUntilTheDrawHintsOnShowTheBestHo
     EXPECT_TRUE(RowShown(row));
     EXPECT_EQ(RowCards(row), form.Game().State().hand);
     EXPECT_EQ(RowHold(row), ranked[static_cast<std::size_t>(row - 1)].hold);
-    EXPECT_EQ(TrainerText(trainer_layout::RowValueName(row)),
+    EXPECT_EQ(TrainerText(ValueName(row)),
               ExpectedPayout(ranked[static_cast<std::size_t>(row - 1)]).Format(2));
   }
   ClickInTrainer("Hints");
@@ -214,7 +231,7 @@ TEST_F(TrainerTest, EachStepShowsWhatAWholeRepaintShowsYetRepaintsOnlyWhatItChan
   Rect rows;
   for (int row = 1; row <= trainer_layout::kRankRows; ++row)
     for (int p = 1; p <= 5; ++p)
-      rows = rows.Union(On<TShape>(trainer, trainer_layout::RowName("Frame", row, p)).BoundsRect());
+      rows = rows.Union(On<TShape>(trainer, FrameName(row, p)).BoundsRect());
 
   Press(Key::Return);
   expectAsWhole("dealt, hints off");
@@ -324,14 +341,14 @@ TEST_F(TrainerTest, SessionFiguresFollowTheHandsPlayedAndTheOptimalReturnIsTheEn
   EXPECT_EQ(TrainerText(figure::kExpectedReturn), expected.PercentOf(10, 2) + "%");
   EXPECT_EQ(TrainerText(figure::kMistakes), "0");
   EXPECT_EQ(TrainerText(figure::kMistakeCost), "0.00");
-  EXPECT_EQ(TrainerText("Hits1"), "1");
-  EXPECT_EQ(TrainerText("Expected1"), "1.00");
-  EXPECT_EQ(TrainerText("Hits9"), "0");
+  EXPECT_EQ(TrainerText(figure::kHits[0]), "1");
+  EXPECT_EQ(TrainerText(figure::kExpected[0]), "1.00");
+  EXPECT_EQ(TrainerText(figure::kHits[8]), "0");
 
   trainer.WaitForOptimalReturn();
-  char optimal[32];
-  std::snprintf(optimal, sizeof optimal, "%.2f%%", AnalyseGame(engine, 5, 1).returnRate * 100);
-  EXPECT_EQ(TrainerText(figure::kOptimalReturn), optimal);
+  // The machine's table returns exactly 10308101037/10648093225 = 96.807013% under perfect play
+  // (the strategy engine's figure, checked in its tests against brute force).
+  EXPECT_EQ(TrainerText(figure::kOptimalReturn), "96.81%");
 }
 
 // Main-window frames (when, where, what) over a scripted game, hashed as they are presented.
@@ -414,6 +431,272 @@ TEST(TrainerBesideTheGame, TheMainWindowShowsAndSoundsTheSameWithTheTrainerNever
   EXPECT_TRUE(beside.sounds == alone.sounds);
   EXPECT_TRUE(typed.frames == alone.frames);
   EXPECT_TRUE(typed.sounds == alone.sounds);
+}
+
+}  // namespace
+
+namespace {
+
+// Fault: reopened, the trainer showed the deal it last saw, or its verdict, while the table
+// showed another hand. Now it shows the hand on the table or nothing of a hand, and says which.
+TEST_F(TrainerTest, ReopenedItShowsTheHandOnTheTableOrNothingOfAHandAndSaysWhich) {
+  TTrainerForm& trainer = OpenTrainer();
+  ClickInTrainer("Hints");
+  Press(Key::Return);  // dealt with it open
+  Press(Key::F2);
+  Press(Key::Return);  // drawn with it closed
+  Press(Key::F2);
+  EXPECT_FALSE(RowShown(1)) << "the deal it saw is no longer on the table";
+  EXPECT_EQ(TrainerText("Status"), "That hand was played with the trainer closed: not counted.");
+  EXPECT_EQ(trainer.Session().Hands(), 0);
+
+  Press(Key::Return);  // dealt and judged with it open
+  Press(Key::Return);
+  ASSERT_EQ(trainer.Session().Hands(), 1);
+  Press(Key::F2);
+  Press(Key::F2);
+  EXPECT_TRUE(RowShown(1)) << "nothing was played meanwhile: its judgement still stands";
+  EXPECT_EQ(TrainerText("Status"), "Judged. Deal the next hand.");
+
+  Press(Key::F2);
+  Press(Key::Return);  // a whole hand with it closed
+  Press(Key::Return);
+  Press(Key::F2);
+  EXPECT_FALSE(RowShown(1));
+  EXPECT_EQ(TrainerText("Verdict1"), "");
+
+  Press(Key::F2);
+  Press(Key::Return);  // dealt with it closed, opened before the draw: analysed, and it counts
+  Press(Key::F2);
+  EXPECT_EQ(RowCards(1), form.Game().State().hand);
+  EXPECT_EQ(TrainerText("Status"), "Opened after the deal: this hand counts.");
+  Press(Key::Return);
+  EXPECT_EQ(trainer.Session().Hands(), 2);
+}
+
+// Rows write their holds as text, and the small cards paint their rank and suit in the suit's
+// colour as any control paints, on the form's next paint.
+TEST_F(TrainerTest, TheRowsWriteTheirHoldsAsTextAndTheSmallCardsShowRankAndSuitInColour) {
+  TTrainerForm& trainer = OpenTrainer();
+  ClickInTrainer("Hints");
+  const Hand pair{CardOf(12, kSpades), CardOf(12, kHearts), CardOf(2, kClubs), CardOf(5, kDiamonds), CardOf(8, kClubs)};
+  trainer.HandDealt(pair);
+  EXPECT_EQ(TrainerText("BestText"), "Q\u2660 Q\u2665");
+  EXPECT_EQ(HoldText(pair, 0), "nothing");
+  EXPECT_EQ(HoldText(pair, 0b11111), "Q\u2660 Q\u2665 2\u2663 5\u2666 8\u2663");
+
+  const Surface& screen = backend.Windows().at(trainer.Window()).screen;
+  application.PaintPending();
+  const auto inks = [&](std::string_view card) {
+    const Rect r = On<TControl>(trainer, card).BoundsRect();
+    int red = 0, black = 0;
+    for (int y = r.top + 2; y < r.Bottom() - 2; ++y)
+      for (int x = r.left + 2; x < r.Right() - 2; ++x) {
+        const TColor pixel = screen.At(x, y);
+        if (pixel == RGB(208, 0, 0)) ++red;
+        if (pixel == clBlack) ++black;
+      }
+    return std::pair{red, black};
+  };
+  for (const int row : {1, 2}) {
+    SCOPED_TRACE(row);
+    const auto [spadeRed, spadeBlack] = inks(CardName(row, 1));
+    const auto [heartRed, heartBlack] = inks(CardName(row, 2));
+    EXPECT_EQ(spadeRed, 0);
+    EXPECT_GT(spadeBlack, 40) << "a rank and a suit large enough to read";
+    EXPECT_GT(heartRed, 40);
+    EXPECT_EQ(heartBlack, 0);
+  }
+}
+
+// The session's figures over deals counted by hand: pays 3000 (royal), 125 (four of a kind),
+// 25 (flush) for the bet of five. Four to a flush with eight of its suit among the 47 unseen
+// cards, and no straight or paying pair to draw to, is worth 8 * 25 / 47.
+TEST_F(TrainerTest, SessionFiguresOfAScriptedSessionMatchTheHandCountedValues) {
+  TTrainerForm& trainer = OpenTrainer();
+  const Hand royal{CardOf(10, kHearts), CardOf(11, kHearts), CardOf(12, kHearts), CardOf(13, kHearts), CardOf(1, kHearts)};
+  trainer.HandDealt(royal);
+  trainer.HandDrawn({true, true, true, true, true}, royal, 3000);
+  const Hand flush{CardOf(2, kSpades), CardOf(4, kSpades), CardOf(7, kSpades), CardOf(9, kSpades), CardOf(13, kSpades)};
+  trainer.HandDealt(flush);
+  trainer.HandDrawn({true, true, true, true, false}, flush, 0);  // the king thrown: a mistake
+  EXPECT_EQ(TrainerText("Verdict2"), "The difference cost you 20.74 credits.");
+  EXPECT_EQ(TrainerText("Why1"), "Flush beats Four to a flush, no high card on this table.");
+  const Hand kings{CardOf(13, kSpades), CardOf(13, kHearts), CardOf(13, kClubs), CardOf(13, kDiamonds), CardOf(2, kSpades)};
+  trainer.HandDealt(kings);
+  trainer.HandDrawn({true, true, true, true, false}, kings, 125);  // as good as keeping all five
+
+  namespace figure = trainer_layout::figure;
+  EXPECT_EQ(TrainerText(figure::kHands), "3");
+  EXPECT_EQ(TrainerText(figure::kBet), "15");
+  EXPECT_EQ(TrainerText(figure::kWon), "3125");
+  EXPECT_EQ(TrainerText(figure::kActualReturn), "20833.33%");    // 3125 / 15
+  EXPECT_EQ(TrainerText(figure::kPerfectReturn), "21000.00%");   // (3000 + 25 + 125) / 15
+  EXPECT_EQ(TrainerText(figure::kExpectedReturn), "20861.70%");  // (3000 + 200/47 + 125) / 15
+  EXPECT_EQ(TrainerText(figure::kAccuracy), "66.67%");           // 2 of 3
+  EXPECT_EQ(TrainerText(figure::kMistakes), "1");
+  EXPECT_EQ(TrainerText(figure::kMistakeCost), "20.74");         // 25 - 200/47 = 975/47
+  EXPECT_EQ(TrainerText(figure::kBankrolls), "1");
+}
+
+// With the warning on, the first Draw with a costly hold does not draw: it shows the best hold
+// and the cost. The same hold drawn again is drawn and counted; a changed hold is judged again.
+TEST_F(TrainerTest, TheWarningHoldsACostlyDrawBackOnceAndASecondDrawDrawsIt) {
+  TTrainerForm& trainer = OpenTrainer();
+  PressInTrainer(Key::Character, 'w');
+  ASSERT_TRUE(trainer.WarnOn());
+  Press(Key::Return);
+  const Hand dealt = form.Game().State().hand;
+  const RankedHolds ranked = StrategyEngine(MachinePays()).Analyse(dealt);
+  const auto costly = std::ranges::find_if(ranked, [&](const HoldValue& v) {
+    return ExpectedPayout(v) != ExpectedPayout(ranked[0]) && v.hold != 0;
+  });
+  ASSERT_NE(costly, ranked.end());
+  const auto hold = [&](HoldMask mask) {
+    for (int p = 1; p <= 5; ++p)
+      if (Held(p) != Keeps(mask, static_cast<std::size_t>(p - 1))) Press(Key::Character, static_cast<char>('0' + p));
+  };
+  hold(costly->hold);
+  Press(Key::Return);
+  EXPECT_EQ(Named<TButton>("DealOrDraw").Caption(), "&Draw") << "held back";
+  EXPECT_EQ(form.Game().State().hand, dealt);
+  EXPECT_EQ(RowHold(1), ranked[0].hold) << "the best hold shown";
+  const DrawRational cost = ExpectedPayout(ranked[0]) - ExpectedPayout(*costly);
+  EXPECT_EQ(TrainerText("Verdict1"), "Wait: your hold costs " + cost.Format(2) + " credits.");
+
+  hold(0);  // changed: judged again, and held back again unless it is worth the best
+  Press(Key::Return);
+  const bool zeroIsBest = ExpectedPayout(*std::ranges::find(ranked, HoldMask{0}, &HoldValue::hold)) ==
+                          ExpectedPayout(ranked[0]);
+  EXPECT_EQ(Named<TButton>("DealOrDraw").Caption(), zeroIsBest ? "&Deal" : "&Draw");
+  if (!zeroIsBest) {
+    hold(costly->hold);
+    Press(Key::Return);
+    EXPECT_EQ(Named<TButton>("DealOrDraw").Caption(), "&Draw");
+    Press(Key::Return);
+    EXPECT_EQ(Named<TButton>("DealOrDraw").Caption(), "&Deal") << "the second Draw draws";
+    EXPECT_EQ(trainer.Session().Mistakes(), 1);
+  }
+
+  Press(Key::Return);  // a best hold draws at once
+  hold(ranked[0].hold);
+  const std::int64_t mistakes = trainer.Session().Mistakes();
+  const Hand next = form.Game().State().hand;
+  const RankedHolds nextRanked = StrategyEngine(MachinePays()).Analyse(next);
+  hold(nextRanked[0].hold);
+  Press(Key::Return);
+  EXPECT_EQ(Named<TButton>("DealOrDraw").Caption(), "&Deal");
+  EXPECT_EQ(trainer.Session().Mistakes(), mistakes);
+}
+
+// The review lists the session's mistakes newest first, each in the judgement view.
+TEST_F(TrainerTest, TheReviewStepsThroughTheMistakesNewestFirst) {
+  TTrainerForm& trainer = OpenTrainer();
+  std::vector<Hand> mistakes;
+  for (int hand = 0; hand < 3; ++hand) {
+    const Hand dealt{CardOf(2 + hand, kSpades), CardOf(4 + hand, kSpades), CardOf(7, kHearts), CardOf(9, kClubs),
+                     CardOf(13, kDiamonds)};
+    trainer.HandDealt(dealt);
+    trainer.HandDrawn({true, true, true, true, true}, dealt, 0);  // keeping nothing-paying five
+    mistakes.push_back(dealt);
+  }
+  ASSERT_EQ(trainer.Session().Mistakes(), 3);
+  PressInTrainer(Key::Character, 'r');
+  for (int step = 0; step < 3; ++step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(TrainerText("Status"), "Mistake " + std::to_string(step + 1) + " of 3, newest first.");
+    EXPECT_EQ(RowCards(1), mistakes[static_cast<std::size_t>(2 - step)]);
+    EXPECT_EQ(TrainerText("Why2").substr(0, 5), "Best:");
+    PressInTrainer(Key::Down);
+  }
+  EXPECT_EQ(RowCards(1), mistakes[0]) << "stays on the oldest";
+  PressInTrainer(Key::Home);
+  EXPECT_EQ(RowCards(1), mistakes[2]);
+  PressInTrainer(Key::Escape);
+  EXPECT_EQ(TrainerText("Status"), "Judged. Deal the next hand.");
+}
+
+// Every hold, best first, sixteen a page; the player's own is marked.
+TEST_F(TrainerTest, TheListShowsAllThirtyTwoHoldsRankedAndMarksThePlayers) {
+  TTrainerForm& trainer = OpenTrainer();
+  const Hand pair{CardOf(12, kSpades), CardOf(12, kHearts), CardOf(2, kClubs), CardOf(5, kDiamonds), CardOf(8, kClubs)};
+  trainer.HandDealt(pair);
+  trainer.HandDrawn({false, false, false, false, false}, pair, 0);
+  const RankedHolds ranked = StrategyEngine(MachinePays()).Analyse(pair);
+  ClickInTrainer("AllHolds");
+  namespace name = trainer_layout::name;
+  std::vector<std::string> lines;
+  for (int page = 0; page < 2; ++page) {
+    for (std::size_t line = 0; line < name::kListHold.size(); ++line) {
+      lines.push_back(TrainerText(name::kListHold[line]));
+      const std::size_t place = lines.size() - 1;
+      EXPECT_EQ(TrainerText(name::kListValue[line]), ExpectedPayout(ranked[place]).Format(2)) << place;
+    }
+    ClickInTrainer("PageDown");
+  }
+  ASSERT_EQ(lines.size(), 32u);
+  EXPECT_EQ(lines[0], "1. Q\u2660 Q\u2665");
+  const auto yours = std::ranges::find(ranked, HoldMask{0}, &HoldValue::hold) - ranked.begin();
+  for (std::size_t place = 0; place < lines.size(); ++place)
+    EXPECT_EQ(lines[place].ends_with("\u25c0"), static_cast<std::ptrdiff_t>(place) == yours) << place;
+  PressInTrainer(Key::PageUp);
+  EXPECT_EQ(TrainerText(name::kListHold[0]), lines[0]);
+}
+
+// At no credits the machine says so; then, with the trainer open, N gives a new bankroll and
+// the session counts it. With the trainer closed the machine's rule stays as it is.
+TEST_F(TrainerTest, OutOfCreditsTheOpenTrainerOffersANewBankrollAndTheClosedOneNothing) {
+  form.SetCreditsText("0");
+  Run();
+  const auto dealAndCloseTheBox = [&] {
+    backend.PressKey(Key::Return, 0, {}, form.Window());
+    backend.PressKey(Key::Return);  // answered in the box
+    Run();
+  };
+  dealAndCloseTheBox();
+  EXPECT_EQ(Text("Pot"), "0");
+  TTrainerForm& trainer = OpenTrainer();
+  PressInTrainer(Key::Character, 'n');
+  EXPECT_EQ(Text("Pot"), "0") << "nothing is offered before the machine's message";
+  dealAndCloseTheBox();
+  EXPECT_TRUE(On<TButton>(trainer, "NewBankroll").Visible());
+  PressInTrainer(Key::Character, 'n');
+  EXPECT_EQ(Text("Pot"), "100");
+  EXPECT_EQ(trainer.Session().Bankrolls(), 2);
+  EXPECT_FALSE(On<TButton>(trainer, "NewBankroll").Visible());
+  PressInTrainer(Key::Character, 'n');
+  EXPECT_EQ(Text("Pot"), "100");
+}
+
+// Both layouts fit their fixed client sizes, and the narrow one shows the best hold as text
+// with its value, the verdict and the session in a line.
+TEST_F(TrainerTest, BothLayoutsFitTheirClientSizeAndTheNarrowOneWritesTheBestHold) {
+  for (const auto width : {trainer_layout::Width::Wide, trainer_layout::Width::Narrow}) {
+    const Size size = trainer_layout::ClientSize(width);
+    for (const auto& entry : trainer_layout::Components(width)) {
+      SCOPED_TRACE(std::string(entry.name));
+      EXPECT_LE(entry.bounds.left + entry.bounds.width, size.width);
+      EXPECT_LE(entry.bounds.top + entry.bounds.height, size.height);
+    }
+  }
+  EXPECT_LE(trainer_layout::kNarrowClientSize.width + 813, 1024 - 8) << "beside the game at 1024 wide";
+  TTrainerForm& narrow = application.CreateForm<TTrainerForm>(form, trainer_layout::Width::Narrow);
+  const Hand pair{CardOf(12, kSpades), CardOf(12, kHearts), CardOf(2, kClubs), CardOf(5, kDiamonds), CardOf(8, kClubs)};
+  narrow.HandDealt(pair);
+  narrow.HandDrawn({true, false, false, false, false}, pair, 0);
+  const RankedHolds ranked = StrategyEngine(MachinePays()).Analyse(pair);
+  EXPECT_EQ(On<TLabel>(narrow, "BestText").Caption(), "Q\u2660 Q\u2665");
+  EXPECT_EQ(On<TLabel>(narrow, "Rank1Value").Caption(), ExpectedPayout(ranked[0]).Format(2) + " credits");
+  EXPECT_TRUE(On<TLabel>(narrow, "Verdict2").Caption().starts_with("The difference cost you"));
+  EXPECT_TRUE(On<TLabel>(narrow, "SessionLine").Caption().starts_with("1 hand, accuracy 0.00%, cost "));
+  narrow.Show();
+  application.PaintPending();
+  for (const auto& component : narrow.Components()) {
+    const auto* label = dynamic_cast<const TLabel*>(component.get());
+    if (label != nullptr && label->Visible()) {
+      EXPECT_LE(label->BoundsRect().Right(), trainer_layout::kNarrowClientSize.width) << label->Name();
+    }
+  }
 }
 
 }  // namespace

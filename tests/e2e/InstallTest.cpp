@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -32,14 +33,18 @@ class InstallTest : public testing::Test {
   const fs::path man_ = prefix_ / DRAWPOKER_INSTALL_MANDIR;
 };
 
-// The page's warnings from man and groff, on stderr; nothing when it renders cleanly.
-std::string ManualPageWarnings(const fs::path& page, const fs::path& folder) {
-  const fs::path warnings = folder / "warnings.txt";
-  const std::string command = "LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z '" +
-                              page.string() + "' >/dev/null 2>'" + warnings.string() + "'";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  return ReadWholeFile(warnings);
+// What a checking command says on one of its streams (the other is discarded), expecting it
+// to succeed.
+enum class Stream { Out, Errors };
+std::string Says(const std::string& command, const fs::path& folder, Stream stream = Stream::Out) {
+  const fs::path said = folder / "said.txt";
+  const std::string redirect = stream == Stream::Out ? " 2>/dev/null >'" + said.string() + "'"
+                                                     : " >/dev/null 2>'" + said.string() + "'";
+  EXPECT_EQ(std::system((command + redirect).c_str()), 0) << command;
+  return ReadWholeFile(said);
 }
+// Whether a validator's report holds a finding: a line starting "E: ", "W: ", "I: " or "P: ".
+bool HasFindings(const std::string& text) { return std::regex_search(text, std::regex("(^|\n)[EWIP]: ")); }
 
 TEST_F(InstallTest, InstallsTheProgramItsSoundsAndValidDesktopFiles) {
   EXPECT_TRUE(fs::is_regular_file(bin_ / "drawpoker"));
@@ -48,11 +53,14 @@ TEST_F(InstallTest, InstallsTheProgramItsSoundsAndValidDesktopFiles) {
     sounds += entry.path().extension() == ".wav" || entry.path().extension() == ".WAV";
   EXPECT_EQ(sounds, 8);
   const fs::path desktop = data_ / "applications/drawpoker.desktop";
-  const fs::path metainfo = data_ / "metainfo/io.github.drawpoker.DrawPoker.metainfo.xml";
+  const fs::path metainfo = data_ / "metainfo/io.github.drawpoker.drawpoker.metainfo.xml";
   for (const char* size : {"48x48", "64x64", "128x128", "256x256"})
     EXPECT_TRUE(fs::is_regular_file(data_ / "icons/hicolor" / size / "apps/drawpoker.png")) << size;
-  EXPECT_EQ(Shell("desktop-file-validate '" + desktop.string() + "'"), 0);
-  EXPECT_EQ(Shell("appstreamcli validate --no-net --pedantic '" + metainfo.string() + "'"), 0);
+  EXPECT_EQ(Says("desktop-file-validate '" + desktop.string() + "'", folder_.Path()), "");
+  const std::string appstream = Says("appstreamcli validate --no-net --pedantic '" + metainfo.string() + "'", folder_.Path());
+  EXPECT_FALSE(HasFindings(appstream)) << appstream;
+  EXPECT_NE(ReadWholeFile(metainfo).find("<release version=\"" DRAWPOKER_VERSION "\""), std::string::npos)
+      << "the metainfo's latest release is not the project's version";
 }
 
 // Both manual pages, the game's in the games' section, carry the version the programs tell
@@ -63,7 +71,8 @@ TEST_F(InstallTest, InstallsBothManualPagesWithTheVersion) {
     const std::string text = ReadWholeFile(page);
     EXPECT_NE(text.find("\"drawpoker " DRAWPOKER_VERSION "\""), std::string::npos) << "no version in .TH";
     EXPECT_EQ(text.find('@'), std::string::npos) << "a placeholder left";
-    EXPECT_EQ(ManualPageWarnings(page, folder_.Path()), "");
+    const std::string command = "LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z '" + page.string() + "'";
+    EXPECT_EQ(Says(command, folder_.Path(), Stream::Errors), "") << "warnings from man or groff";
   }
 }
 

@@ -38,8 +38,8 @@ std::optional<cdCardDeck> CardShown(const Surface& screen, int position) {
 
 // The held mark of row 1 shows as a yellow border left of the card.
 bool MarkedHeld(const Surface& trainer, int position) {
-  const std::string name = trainer_layout::RowName("Frame", 1, position);
-  for (const auto& entry : trainer_layout::Components())
+  const std::string_view name = trainer_layout::row::kFrame[0][static_cast<std::size_t>(position - 1)];
+  for (const auto& entry : trainer_layout::Components(trainer_layout::Width::Wide))
     if (entry.name == name) return trainer.At(entry.bounds.left + 1, entry.bounds.top + 20) == clYellow;
   return false;
 }
@@ -61,7 +61,7 @@ TEST(TrainerProgramTest, F2OpensTheTrainerBesideTheGameHintsShowTheBestHoldF2Clo
   const Rect trainer = display.ClientArea(trainerWindow);
   EXPECT_EQ(trainer.left, main.Right());
   EXPECT_EQ(trainer.top, main.top);
-  EXPECT_EQ(trainer.width, trainer_layout::kClientSize.width);
+  EXPECT_EQ(trainer.width, trainer_layout::kWideClientSize.width);
 
   const auto trainerShot = [&] { return display.Grab(trainer); };
   const Surface before = trainerShot();
@@ -87,7 +87,7 @@ TEST(TrainerProgramTest, F2OpensTheTrainerBesideTheGameHintsShowTheBestHoldF2Clo
     const Surface shown = trainerShot();
     for (int p = 1; p <= 5; ++p)
       if (MarkedHeld(shown, p) != Keeps(ranked[0].hold, static_cast<std::size_t>(p - 1))) return false;
-    return ShowsTextRightAligned(shown, 432, 96, valueFont, value);
+    return ShowsTextRightAligned(shown, 432, 116, valueFont, value);
   }, GameOnScreen::kPatience)) << "the best hold, worth " << value << ", is not shown";
 
   game.PressKey("F2");
