@@ -22,8 +22,6 @@ constexpr std::array<NamedTable, 6> kNamedTables = {{
     {"6/5", 6, 5},
 }};
 
-constexpr std::size_t kPayingRungs = kHandKindCount - 1;
-
 std::int64_t ParsePayout(std::string_view field) {
   std::int64_t pay = 0;
   const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), pay);
@@ -40,11 +38,11 @@ Pays ParsePayouts(std::string_view text) {
   for (std::size_t from = 0;; ++count) {
     const std::size_t comma = text.find(',', from);
     const std::string_view field = text.substr(from, comma - from);
-    if (count < kPayingRungs) pays[count] = ParsePayout(field);
+    if (count < kPayingRungCount) pays[count] = ParsePayout(field);
     if (comma == std::string_view::npos) break;
     from = comma + 1;
   }
-  if (++count != kPayingRungs)
+  if (++count != kPayingRungCount)
     throw UsageError(
         "a pay table has nine payouts, royal flush first (as 800,50,25,9,6,4,3,2,1) "
         "or a name (9/6 8/6 9/5 8/5 7/5 6/5), not " +
@@ -54,7 +52,7 @@ Pays ParsePayouts(std::string_view text) {
 
 }  // namespace
 
-PayChoice MachineTable() { return {"machine", MachinePays(), 5}; }
+PayChoice MachineTable() { return {"machine", MachinePays(), kBet}; }
 
 PayChoice ParsePayTable(std::string_view text) {
   for (const NamedTable& table : kNamedTables)

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "strategy/Combinations.h"
+
 // A non-negative number known exactly that comes from counting draws: an expected payout or
 // an expected number of hits is a whole count over the draws of a hold, 47 choose (5 - kept),
 // and every such number of draws divides kDenominator. Sums of them stay exact.
 class DrawRational {
  public:
-  // 3 * 5 * 11 * 23 * 43 * 47, the least common multiple of 47 choose 0..5.
-  static constexpr std::int64_t kDenominator = 7'669'695;
+  static constexpr std::int64_t kDenominator = kDrawsMultiple;
 
   DrawRational() = default;
   // count / draws; `draws` must be one of 47 choose 0..5.

@@ -100,8 +100,7 @@ constexpr void AddRow(Table& table, std::size_t row) {
     table.Add(RightText(row::kValue[row], 432, g.top + 30, "", kBestValue));
     return;
   }
-  table.Add(Text(row::kValue[row], 252, g.top + 6, "", kNextValue));
-  table.Add(Text(row::kText[row], 252, g.top + 32, ""));
+  table.Add(RightText(row::kValue[row], 300, g.top + 18, "", kNextValue));
 }
 
 constexpr void AddFigure(Table& table, int line, std::string_view caption) {
@@ -121,7 +120,7 @@ constexpr Table WideTable() {
   t.Add(Text(name::kBestText, 100, 64, ""));
   t.Add(RightText("", 432, 64, "expected credits"));
   AddRow(t, 0);
-  t.Add(Text("NextHeading", 8, 182, "Next best holds", kHeading));
+  t.Add(Text(name::kNextHeading, 8, 182, "Next best holds", kHeading));
   for (std::size_t row = 1; row < kRankRows; ++row) AddRow(t, row);
   AddList(t, 86, 18, 432, kText);
 

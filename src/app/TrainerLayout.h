@@ -33,8 +33,8 @@ inline constexpr int kListLines = 16;
 inline constexpr TColor kBestColor = RGB(128, 255, 128);
 inline constexpr TColor kMistakeColor = RGB(255, 176, 96);
 inline constexpr TColor kTextColor = clWhite;
-// How often the trainer looks whether the machine's optimal return is known yet.
-inline constexpr int kOptimalPollInterval = 50;
+// How often the trainer looks whether the machine's optimal return and chart are made yet.
+inline constexpr int kBackgroundPollInterval = 50;
 
 using ComponentEntry = layout::ComponentEntryOf<TTrainerForm>;
 std::span<const ComponentEntry> Components(Width width);
@@ -55,7 +55,13 @@ inline constexpr std::string_view kVerdict1 = "Verdict1";
 inline constexpr std::string_view kVerdict2 = "Verdict2";
 inline constexpr std::string_view kWhy1 = "Why1";
 inline constexpr std::string_view kWhy2 = "Why2";
+inline constexpr std::string_view kNextHeading = "NextHeading";   // wide only
 inline constexpr std::string_view kSessionLine = "SessionLine";  // narrow only
+// The judgement of the draw, line by line.
+inline constexpr std::array<std::string_view, 4> kJudgement = {kVerdict1, kVerdict2, kWhy1, kWhy2};
+// What the list of every hold takes the place of in the narrow layout.
+inline constexpr std::array<std::string_view, 7> kCoveredByList = {kBestText, kBestValue, "DrawHeading", kVerdict1,
+                                                                   kVerdict2, kWhy1, kWhy2};
 // The list of holds, line by line: the hold with its place, and its value.
 inline constexpr std::array<std::string_view, kListLines> kListHold = {
     "ListHold1", "ListHold2", "ListHold3", "ListHold4", "ListHold5", "ListHold6", "ListHold7", "ListHold8",
@@ -67,8 +73,7 @@ inline constexpr std::array<std::string_view, kListLines> kListValue = {
 }  // namespace name
 
 // The rows of ranked holds (wide only), by row and position: "Rank2Card3" is the third card of
-// row 2, "Rank2Frame3" the mark behind it when it is held, "Rank2Value" its value and
-// "Rank2Text" its held cards as text (rows 2 to 4; row 1's text is BestText).
+// row 2, "Rank2Frame3" the mark behind it when it is held, "Rank2Value" its value.
 namespace row {
 using Names = std::array<std::array<std::string_view, 5>, kRankRows>;
 inline constexpr Names kCard = {{{"Rank1Card1", "Rank1Card2", "Rank1Card3", "Rank1Card4", "Rank1Card5"},
@@ -81,8 +86,6 @@ inline constexpr Names kFrame = {{{"Rank1Frame1", "Rank1Frame2", "Rank1Frame3", 
                                   {"Rank4Frame1", "Rank4Frame2", "Rank4Frame3", "Rank4Frame4", "Rank4Frame5"}}};
 inline constexpr std::array<std::string_view, kRankRows> kValue = {"Rank1Value", "Rank2Value", "Rank3Value",
                                                                    "Rank4Value"};
-inline constexpr std::array<std::string_view, kRankRows> kText = {"BestText", "Rank2Text", "Rank3Text",
-                                                                  "Rank4Text"};
 }  // namespace row
 
 // The labels that show a session figure (wide only), and the rung rows' hit counts and

@@ -2,8 +2,27 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
-#include "strategy/SubsetCounts.h"
+namespace {
+
+// The game tells its observers the payout of the final hand; on the machine's table each rung
+// pays a different amount, so the payout names the rung.
+constexpr bool EachRungPaysDifferently() {
+  for (std::size_t a = 0; a < PayTable.size(); ++a)
+    for (std::size_t b = a + 1; b < PayTable.size(); ++b)
+      if (PayTable[a].payout == PayTable[b].payout) return false;
+  return true;
+}
+static_assert(EachRungPaysDifferently());
+
+HandKind RungPaying(int payout) {
+  const auto row = std::ranges::find(PayTable, payout, &PayTableRow::payout);
+  if (row == PayTable.end()) throw std::invalid_argument("no rung pays " + std::to_string(payout));
+  return row->kind;
+}
+
+}  // namespace
 
 HoldMask HoldMaskOf(const HeldPositions& held) {
   HoldMask hold = 0;
@@ -28,7 +47,7 @@ void TrainerSession::Record(const Hand& dealt, const RankedHolds& ranked, HoldMa
   perfectWon_ += ExpectedPayout(verdict.best);
   expectedWon_ += ExpectedPayout(verdict.chosen);
   if (!verdict.ChoseBest()) mistakes_.push_back({dealt, ranked, chosen});
-  ++hits_[Index(RungOfPayout(payout))];
+  ++hits_[Index(RungPaying(payout))];
   for (std::size_t rung = 0; rung < kHandKindCount; ++rung)
     expectedHits_[rung] += DrawRational::Of(verdict.chosen.finals[rung], verdict.chosen.draws);
 }

@@ -40,15 +40,13 @@ struct SessionMistake {
 // difference is the cost of the mistakes.
 class TrainerSession {
  public:
-  static constexpr std::int64_t kBet = 5;
-
   // One hand: the cards dealt, their ranked holds, the hold chosen, and the payout of the final hand.
   void Record(const Hand& dealt, const RankedHolds& ranked, HoldMask chosen, int payout);
   // Another bankroll was taken after the credits ran out.
   void NewBankroll() { ++bankrolls_; }
 
   std::int64_t Hands() const { return hands_; }
-  std::int64_t CreditsBet() const { return hands_ * kBet; }
+  std::int64_t CreditsBet() const { return hands_ * std::int64_t{kBet}; }
   std::int64_t CreditsWon() const { return won_; }
   // The sum of the expected payouts of the best holds of the deals.
   DrawRational PerfectWon() const { return perfectWon_; }

@@ -12,6 +12,9 @@
 
 using cdCardDeck = std::uint8_t;
 
+// The playing cards have the codes 1..kDeckSize.
+inline constexpr int kDeckSize = 52;
+
 inline constexpr cdCardDeck cdJoker = 53;
 inline constexpr cdCardDeck cdCardBack7 = 60;
 

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr std::string_view kBusted = "Busted, You have no money left to bet!";
-constexpr int kCardCount = 52;
 
 // Positions whose last name character is their number: "CardDeck3", "Hold3", "HoldButton3".
 int PositionOfName(std::string_view name) {
@@ -79,7 +78,7 @@ void DrawPokerGame::Draw() {
 
 // Deals a card not yet used in this hand, uniformly, into the position.
 void DrawPokerGame::DrawCard(int position) {
-  std::uniform_int_distribution<int> anyCard(1, kCardCount);
+  std::uniform_int_distribution<int> anyCard(1, kDeckSize);
   int code = anyCard(random_);
   while (state_.usedCards[static_cast<std::size_t>(code)]) code = anyCard(random_);
   window_.SetCardValue(position, static_cast<cdCardDeck>(code));

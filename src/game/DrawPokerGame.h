@@ -7,6 +7,7 @@
 #include "game/GameObserver.h"
 #include "game/GameState.h"
 #include "game/GameWindow.h"
+#include "game/HandEvaluator.h"
 
 // Five-card draw poker against the "Jacks or better" pay table, played in two clicks of the
 // Deal/Draw button, with the win presentation that follows a paying draw.
@@ -21,7 +22,6 @@
 class DrawPokerGame {
  public:
   static constexpr int kStartingCredits = 100;
-  static constexpr int kBet = 5;
 
   explicit DrawPokerGame(GameWindow& window);
 

@@ -11,7 +11,7 @@ inline constexpr cdCardDeck kLastFirstCard = 48;  // the lowest code of a hand i
 // order. Hands split this way can be visited on several threads.
 template <class Visit>
 void ForEachFiveCardHandFrom(cdCardDeck first, Visit&& visit) {
-  constexpr cdCardDeck kLastCard = 52;
+  constexpr auto kLastCard = static_cast<cdCardDeck>(kDeckSize);
   const auto next = [](cdCardDeck code) { return static_cast<cdCardDeck>(code + 1); };
   Hand hand{first};
   for (hand[1] = next(hand[0]); hand[1] <= kLastCard - 3; ++hand[1])

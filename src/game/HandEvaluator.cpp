@@ -6,13 +6,13 @@
 // rank bit and one suit bit. A chain over the five cards keeps the ranks seen so far and the
 // ranks seen again (the matched ranks). The ranks seen index a table giving how many
 // differ and whether they run; with whether two ranks are matched, whether a matched rank is
-// a jack or better, and whether all five cards share a suit, that picks a payout from a
+// a jack or better, and whether all five cards share a suit, that picks the kind from a
 // table of every shape. The cards of matched ranks are the ones marked below 20.
 namespace {
 
 // Bits 0..12: the rank (ace 0, 2..10 as 1..9, jack 10, queen 11, king 12); bits 16..19: the
 // suit. Codes that are no playing card get rank bit 13 and no suit, so that any five bytes
-// are looked up safely (the payout they get is meaningless).
+// are looked up safely (the kind they get is meaningless).
 constexpr unsigned kRankBits = 14;
 constexpr unsigned kNoRankIndex = 13;
 constexpr unsigned kSuitShift = 16;
@@ -79,21 +79,25 @@ constexpr HandKind Classify(RankSet set, bool twoMatched, bool jackOrBetterMatch
 }
 
 // Indexed by the rank set | two matched << 3 | a matched jack or better << 4 | flush << 5.
-constexpr std::array<int, 64> MakePayouts() {
-  std::array<int, 64> payouts{};
-  for (unsigned index = 0; index < payouts.size(); ++index)
-    payouts[index] = PayTableEntry(Classify(static_cast<RankSet>(index & 7), (index & 8) != 0,
-                                            (index & 16) != 0, (index & 32) != 0))
-                         .payout;
-  return payouts;
+constexpr std::array<HandKind, 64> MakeKinds() {
+  std::array<HandKind, 64> kinds{};
+  for (unsigned index = 0; index < kinds.size(); ++index)
+    kinds[index] = Classify(static_cast<RankSet>(index & 7), (index & 8) != 0, (index & 16) != 0, (index & 32) != 0);
+  return kinds;
 }
 
-constexpr std::array<int, 64> kPayouts = MakePayouts();
+constexpr std::array<HandKind, 64> kKinds = MakeKinds();
 
-}  // namespace
-
-int EvaluateHand(const Hand& hand, WinMarks& winMarks) {
+// What the cards of a hand show: their bits, and the ranks among them seen more than once.
+struct Reading {
   std::array<std::uint32_t, 5> card{};
+  std::uint32_t matched = 0;
+  HandKind kind = HandKind::Nothing;
+};
+
+inline Reading Read(const Hand& hand) {
+  Reading reading;
+  std::array<std::uint32_t, 5>& card = reading.card;
 #pragma GCC unroll 5
   for (std::size_t i = 0; i < 5; ++i) card[i] = kCardBits[hand[i]];
 
@@ -113,9 +117,20 @@ int EvaluateHand(const Hand& hand, WinMarks& winMarks) {
   const unsigned twoMatched = (matched & (matched - 1)) != 0;
   const unsigned jackOrBetterMatched = (matched & kJackOrBetter) != 0;
   const unsigned flush = (common & kSuitBits) != 0;
-  const int payout = kPayouts[kRankSets[ranks] | twoMatched << 3 | jackOrBetterMatched << 4 | flush << 5];
+  reading.matched = matched;
+  reading.kind = kKinds[kRankSets[ranks] | twoMatched << 3 | jackOrBetterMatched << 4 | flush << 5];
+  return reading;
+}
+
+}  // namespace
+
+HandKind HandKindOf(const Hand& hand) { return Read(hand).kind; }
+
+int EvaluateHand(const Hand& hand, WinMarks& winMarks) {
+  const Reading reading = Read(hand);
+  const int payout = PayTableEntry(reading.kind).payout;
   const bool wholeHand = payout >= 20;
 #pragma GCC unroll 5
-  for (std::size_t i = 0; i < 5; ++i) winMarks[i] = wholeHand || (card[i] & matched) != 0;
+  for (std::size_t i = 0; i < 5; ++i) winMarks[i] = wholeHand || (reading.card[i] & reading.matched) != 0;
   return payout;
 }

@@ -11,7 +11,6 @@
 
 #include "cards/CardCodes.h"
 
-inline constexpr int kDeckSize = 52;
 inline constexpr int kHandSize = 5;
 inline constexpr int kUnseenCards = kDeckSize - kHandSize;  // what a draw comes from
 

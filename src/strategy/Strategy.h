@@ -10,8 +10,6 @@
 
 #include "game/HandEvaluator.h"
 
-inline constexpr std::size_t kHandKindCount = 10;  // the rungs of HandKind, Nothing last
-
 // Credits paid for each rung, indexed by HandKind; Nothing pays 0.
 using Pays = std::array<std::int64_t, kHandKindCount>;
 

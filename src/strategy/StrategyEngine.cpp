@@ -73,7 +73,7 @@ HoldTable CountDraws(const SubsetCounts& counts, const SortedDeal& sorted, const
   const auto ranks = SubsetRanks(sorted.index);
   for (unsigned subset = 0; subset < kWholeHand; ++subset)
     table[subset] = counts.Of(kSubsetSize[subset], ranks[subset]);
-  const auto rung = static_cast<std::size_t>(FinalKind(dealt));
+  const auto rung = static_cast<std::size_t>(HandKindOf(dealt));
   if (rung < kPayingRungCount) table[kWholeHand][rung] = 1;
   // ...then, one card at a time, less those that also contain a card the hold discards.
   for (unsigned bit = 1; bit < kWholeHand; bit <<= 1)

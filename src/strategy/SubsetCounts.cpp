@@ -13,35 +13,6 @@
 
 namespace {
 
-constexpr bool PayoutsTellRungsApart() {
-  for (std::size_t a = 0; a < PayTable.size(); ++a)
-    for (std::size_t b = a + 1; b < PayTable.size(); ++b)
-      if (PayTable[a].payout == PayTable[b].payout) return false;
-  return true;
-}
-// The evaluator returns a payout; the rung is found from it.
-static_assert(PayoutsTellRungsApart(), "every rung of the machine's table pays differently");
-
-[[noreturn]] void NoRungPays(int payout) {
-  throw std::invalid_argument("no rung pays " + std::to_string(payout));
-}
-
-}  // namespace
-
-HandKind RungOfPayout(int payout) {
-  // From the bottom of the ladder: most hands pay nothing or little.
-  for (auto row = PayTable.rbegin(); row != PayTable.rend(); ++row)
-    if (row->payout == payout) return row->kind;
-  NoRungPays(payout);
-}
-
-HandKind FinalKind(const Hand& hand) {
-  WinMarks marks;
-  return RungOfPayout(EvaluateHand(hand, marks));
-}
-
-namespace {
-
 constexpr int kLargestSet = kHandSize - 1;
 
 // The colex ranks of the sets that leave one card out of `set` (card indices, increasing):
@@ -72,7 +43,7 @@ void NextSet(std::array<int, Size>& set) {
 
 void SubsetCounts::AddHandsFrom(cdCardDeck first, FourCardTable& fours) {
   ForEachFiveCardHandFrom(first, [&](const Hand& hand) {
-    const auto rung = static_cast<std::size_t>(FinalKind(hand));
+    const auto rung = static_cast<std::size_t>(HandKindOf(hand));
     if (rung >= kPayingRungCount) return;
     // The hand's codes increase, so its card indices decrease.
     std::array<int, kHandSize> increasing{};

@@ -12,18 +12,10 @@
 #include "game/HandEvaluator.h"
 #include "strategy/Combinations.h"
 
-inline constexpr std::size_t kPayingRungCount = 9;  // every HandKind but Nothing, in order
 // Counts per paying rung, padded with zeros to three times four lanes: sums of rows then
 // compile to whole vector instructions.
 inline constexpr std::size_t kCountLanes = 12;
 using RungCounts = std::array<std::int32_t, kCountLanes>;
-
-// The rung of the machine's table that pays `payout` credits (each rung pays a different
-// amount; 0 is Nothing). Throws std::invalid_argument when no rung pays that.
-HandKind RungOfPayout(int payout);
-
-// The rung of a final hand, as the game's evaluator scores it.
-HandKind FinalKind(const Hand& hand);
 
 class SubsetCounts {
  public:

@@ -61,25 +61,25 @@ TEST(EvaluateHand, PaysEachRungAndMarksItsCards) {
   }
 }
 
-// Each rung has a payout of its own.
-std::size_t PayTableRowOf(int payout) {
-  const auto row = std::find_if(PayTable.begin(), PayTable.end(),
-                                [&](const PayTableRow& r) { return r.payout == payout; });
-  return static_cast<std::size_t>(row - PayTable.begin());
-}
-
-TEST(EvaluateHand, CountsEveryRungOverAllHands) {
-  std::array<int, PayTable.size() + 1> counts{};  // the last: payouts off the table
+// The counts of each rung over the 2,598,960 hands are the published ones (for instance the
+// "Poker probability" article of the English Wikipedia, with the royal flush apart and the
+// pairs of jacks to aces of its 1,098,240 pairs); the payout is always that of the kind.
+TEST(HandKindOf, CountsEveryRungOverAllHandsAndGivesItsPayout) {
+  std::array<int, kHandKindCount> counts{};
+  int payoutsOfAnotherKind = 0;
   ForEachFiveCardHand([&](const Hand& hand) {
+    const HandKind kind = HandKindOf(hand);
+    ++counts[static_cast<std::size_t>(kind)];
     WinMarks marks{};
-    ++counts[PayTableRowOf(EvaluateHand(hand, marks))];
+    if (EvaluateHand(hand, marks) != PayTableEntry(kind).payout && ++payoutsOfAnotherKind <= 5)
+      ADD_FAILURE() << Describe(hand) << " is " << PayTableEntry(kind).caption << " but pays otherwise";
   });
-  const std::array<int, PayTable.size()> expected = {
+  const std::array<int, kHandKindCount> expected = {
       4, 36, 624, 3'744, 5'108, 10'200, 54'912, 123'552, 337'920, 2'062'860};
-  for (std::size_t i = 0; i < PayTable.size(); ++i) {
+  for (std::size_t i = 0; i < kHandKindCount; ++i) {
     EXPECT_EQ(counts[i], expected[i]) << PayTable[i].caption << " (row " << i << ")";
   }
-  EXPECT_EQ(counts.back(), 0);
+  EXPECT_EQ(payoutsOfAnotherKind, 0);
 }
 
 TEST(EvaluateHand, MarksMatchedCardsOrTheWholeWinningHandOnEveryHand) {

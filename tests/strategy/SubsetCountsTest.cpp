@@ -8,11 +8,6 @@
 
 namespace {
 
-TEST(RungOfPayout, FindsTheRungThatPaysItAndRefusesAnyOtherPayout) {
-  for (const PayTableRow& row : PayTable) EXPECT_EQ(RungOfPayout(row.payout), row.kind) << row.payout;
-  for (const int payout : {-5, 1, 7, 3001}) EXPECT_THROW(RungOfPayout(payout), std::invalid_argument) << payout;
-}
-
 // The empty set is in every hand: its counts are the hands of each rung among all 2,598,960.
 TEST(SubsetCounts, TheEmptySetCountsEveryHandOfEachRung) {
   const RungCounts expected = {4, 36, 624, 3'744, 5'108, 10'200, 54'912, 123'552, 337'920};

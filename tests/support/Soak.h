@@ -80,14 +80,14 @@ inline SoakOutcome PlaySoak(int hands, std::uint64_t dealSeed, std::uint32_t hol
   soak_detail::DealCounts dealt{};
   long expected = DrawPokerGame::kStartingCredits;
   for (int hand = 0; hand < hands; ++hand) {
-    if (expected < DrawPokerGame::kBet) {
+    if (expected < kBet) {
       window.credits = std::to_string(DrawPokerGame::kStartingCredits);
       expected = DrawPokerGame::kStartingCredits;
     }
     std::string fault = soak_detail::PlayHand(game, window, holds, dealt);
     if (!fault.empty()) return {"hand " + std::to_string(hand) + ": " + fault};
     WinMarks marks{};
-    expected += EvaluateHand(game.State().hand, marks) - DrawPokerGame::kBet;
+    expected += EvaluateHand(game.State().hand, marks) - kBet;
     while (game.State().pendingWin > 0) game.Timer1Timer();
     if (window.credits != std::to_string(expected)) {
       return {"hand " + std::to_string(hand) + ": credits " + window.credits + ", expected " +
