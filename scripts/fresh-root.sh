@@ -189,9 +189,6 @@ deb=$(cd "$root/root" && ls drawpoker_*.deb)
 finish_step "package built" "$before"
 echo "-- $deb: $(du -h "$root/root/$deb" | cut -f1)"
 
-# Findings only an upload to the archive can clear: a first upload closes its "intent to
-# package" bug, which a package built outside Debian has none of.
-archive_only_tags=(initial-upload-closes-no-bugs)
 start_step "lintian --pedantic"
 before=$(installed_in_root)
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends lintian >/dev/null
@@ -199,7 +196,7 @@ in_root sh -c 'cd /root && lintian --pedantic --display-info drawpoker_*.changes
 # lintian's own note that it runs as root is no finding.
 findings=$(grep -v 'running with root privileges' "$root/root/lintian.log" || true)
 [[ -n "$findings" ]] && printf '%s\n' "$findings" | sed 's/^/   /' || echo "   (no findings)"
-refused=$(printf '%s\n' "$findings" | grep -E '^[EW]: ' | grep -vwF -f <(printf '%s\n' "${archive_only_tags[@]}") || true)
+refused=$(printf '%s\n' "$findings" | grep -E '^[EW]: ' || true)
 finish_step "lintian" "$before"
 [[ -z "$refused" ]] || { echo "lintian found errors or warnings" >&2; exit 1; }
 

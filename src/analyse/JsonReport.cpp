@@ -39,6 +39,7 @@ json HoldJson(const Hand& dealt, const HoldValue& value, const StrategyChart& ch
           {"kept", Cards(dealt, value.hold)},
           {"pattern", line.pattern},
           {"chartLine", line.number},
+          {"rankBelowLine", line.exception ? json(line.exception->below) : json(nullptr)},
           {"expectedPayout", value.ExpectedPayout()},
           {"exactExpectedPayout", FractionText(value.totalPayout, value.draws)},
           {"draws", value.draws},

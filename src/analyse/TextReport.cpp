@@ -76,7 +76,13 @@ void WriteHandText(std::ostream& out, const Request& request, const RankedHolds&
                     static_cast<double>(value.finals[rung]) / static_cast<double>(value.draws));
     const HoldLine line = chart.LineOf(request.dealt, value.hold);
     out << (line.number ? Format("  %4d ", line.number) : std::string("     - "))
-        << line.pattern << "\n";
+        << line.pattern;
+    if (line.exception)
+      out << "; " << PenaltyText(line.exception->penalties) << ": ranks "
+          << (line.exception->below == 0
+                  ? std::string("above line 1")
+                  : "just below line " + std::to_string(line.exception->below));
+    out << "\n";
   }
 }
 

@@ -388,9 +388,13 @@ StrategyChart::StrategyChart(const StrategyEngine& engine, ChartLength length, i
 HoldLine StrategyChart::LineOf(const Hand& dealt, HoldMask hold) const {
   const PatternId pattern = PatternOf(dealt, hold);
   const int number = lineOfPattern_[pattern];
-  return {number ? lines_[static_cast<std::size_t>(number - 1)].pattern
-                 : HoldPatterns()[pattern].name,
-          number};
+  if (number == 0) return {HoldPatterns()[pattern].name, 0};
+  const ChartLine& line = lines_[static_cast<std::size_t>(number - 1)];
+  const Penalties penalties = line.exceptions.empty() ? 0 : PenaltiesOf(dealt, hold);
+  const auto exception =
+      std::find_if(line.exceptions.begin(), line.exceptions.end(),
+                   [&](const ChartException& e) { return e.penalties == penalties; });
+  return {line.pattern, number, exception == line.exceptions.end() ? nullptr : &*exception};
 }
 
 HoldMask StrategyChart::Play(const Hand& dealt) const {

@@ -26,9 +26,9 @@ enum class ChartLength {
   Complete,  // one line a pattern, with penalty-card exceptions where they are worth it
 };
 
-// An exception is kept when it gains at least this share of perfect play's return (a ten
+// An exception is kept when it gains at least this share of perfect play's return (half a ten
 // thousandth of a percentage point on a table that returns about 100 %).
-inline constexpr double kExceptionWorth = 1e-6;
+inline constexpr double kExceptionWorth = 5e-7;
 
 inline constexpr int kShortChartLines = 15;
 
@@ -63,6 +63,7 @@ struct ChartReturn {
 struct HoldLine {
   std::string_view pattern;
   int number = 0;
+  const ChartException* exception = nullptr;  // the line's exception that ranks this hold
 };
 
 class StrategyChart {

@@ -205,21 +205,13 @@ constexpr Play kEightFivePlays[] = {
     {"5h 5s 6c 7d 8h", "5h 5s"},
 };
 
-HoldMask HoldOf(const Hand& dealt, std::string_view kept) {
-  HoldMask hold = 0;
-  for (std::size_t at = 0; at + 1 < kept.size(); at += 3)
-    for (std::size_t i = 0; i < dealt.size(); ++i)
-      if (dealt[i] == ParseCard(kept.substr(at, 2))) hold |= static_cast<HoldMask>(1u << i);
-  return hold;
-}
-
 void ExpectFacts(const StrategyChart& chart, std::span<const Above> facts,
                  std::span<const Play> plays, std::string_view table) {
   for (const Above& fact : facts)
     EXPECT_TRUE(Ranks(chart, fact)) << table << ": " << fact.higher << " above " << fact.lower;
   for (const Play& play : plays) {
     const Hand dealt = ParseHand(play.dealt);
-    EXPECT_EQ(chart.Play(dealt), HoldOf(dealt, play.kept)) << table << ": " << play.dealt;
+    EXPECT_EQ(chart.Play(dealt), HoldOfCards(dealt, play.kept)) << table << ": " << play.dealt;
   }
 }
 
