@@ -30,6 +30,8 @@ std::string Describe(const TrainerPlacement& p) {
 TEST(PlaceTrainer, StandsBesideTheGameLevelWithItMovingItOnlyAsFarAsNeeded) {
   constexpr Width kWide = Width::Wide;
   constexpr Width kNarrow = Width::Narrow;
+  // The top of a wide trainer's frame that ends at the bottom of a 768-line screen.
+  constexpr int kLifted = 768 - (trainer_layout::kWideClientSize.height + kFrame.top + kFrame.bottom);
   const struct Case {
     const char* what;
     Rect workArea;
@@ -42,7 +44,7 @@ TEST(PlaceTrainer, StandsBesideTheGameLevelWithItMovingItOnlyAsFarAsNeeded) {
       {"room only on the left", {0, 0, 1920, 1080}, {1000, 236}, {kWide, {1000, 236}, {558, 236}}},
       {"no room either side: the game moves left", {0, 0, 1600, 900}, {393, 146}, {kWide, {343, 146}, {1158, 146}}},
       {"off the screen's left edge: brought in", {0, 0, 1920, 1080}, {-300, 100}, {kWide, {0, 100}, {815, 100}}},
-      {"the taller trainer lifts both", {0, 0, 1366, 768}, {276, 140}, {kWide, {109, 45}, {924, 45}}},
+      {"the taller trainer lifts both", {0, 0, 1366, 768}, {276, 140}, {kWide, {109, kLifted}, {924, kLifted}}},
       {"below a panel", {0, 27, 1366, 741}, {276, 0}, {kWide, {109, 27}, {924, 27}}},
       {"too narrow for the wide one", {0, 0, 1024, 768}, {105, 80}, {kNarrow, {7, 80}, {822, 80}}},
       {"too low for the wide one", {0, 0, 1920, 640}, {553, 0}, {kNarrow, {553, 0}, {1368, 0}}},
