@@ -55,7 +55,7 @@ TTrainerForm::TTrainerForm(TApplication& application, TForm& gameWindow, Width w
       gameWindow_(gameWindow),
       width_(width),
       controls_(MakeControls(*this, width)),
-      backgroundPoll_(Add<TTimer>("BackgroundPoll")),
+      optimalPoll_(Add<TTimer>("OptimalPoll")),
       engine_(MachinePays(), MachineThreads()) {
   SetCaption(std::string(trainer_layout::kCaption));
   SetColor(trainer_layout::kColor);
@@ -71,13 +71,10 @@ TTrainerForm::TTrainerForm(TApplication& application, TForm& gameWindow, Width w
   FitWrappedLabels();
   onKeyPreview = [this](const Event& key) { return HandleTrainerKey(key); };
 
-  background_ = std::async(std::launch::async, [this] {
-    return Background{AnalyseGame(engine_, kBet, MachineThreads()),
-                      std::make_unique<const StrategyChart>(engine_, ChartLength::Complete, MachineThreads())};
-  });
-  backgroundPoll_.SetInterval(Milliseconds{trainer_layout::kBackgroundPollInterval});
-  backgroundPoll_.onTimer = [this](TComponent&) { PollBackground(); };
-  backgroundPoll_.SetEnabled(true);
+  optimal_ = std::async(std::launch::async, [this] { return AnalyseGame(engine_, kBet, MachineThreads()); });
+  optimalPoll_.SetInterval(Milliseconds{trainer_layout::kOptimalPollInterval});
+  optimalPoll_.onTimer = [this](TComponent&) { PollOptimalReturn(); };
+  optimalPoll_.SetEnabled(true);
   ShowStatus();
   ShowSession();
 }
@@ -184,24 +181,13 @@ void TTrainerForm::AllHoldsClick(TComponent&) { SetView(view_ == View::List ? Vi
 void TTrainerForm::ReviewClick(TComponent&) { SetView(view_ == View::Review ? View::Holds : View::Review); }
 
 // A page of the list, or one mistake of the review.
-// A hold's pattern, with its line on the machine's chart once the chart is made.
-std::string TTrainerForm::LineWords(const Hand& dealt, HoldMask hold) const {
-  if (!chart_) return PatternName(dealt, hold);
-  const HoldLine line = chart_->LineOf(dealt, hold);
-  return std::string(line.pattern) +
-         (line.number > 0 ? " (line " + std::to_string(line.number) + ")" : " (off the chart)");
-}
-
-// "Three to a royal flush beats Four to a flush on this table"; of two holds of one line, the
-// line's rule.
-std::string TTrainerForm::Why(const Hand& dealt, const DrawVerdict& verdict) const {
-  const std::string best = LineWords(dealt, verdict.best.hold);
-  const std::string yours = LineWords(dealt, verdict.chosen.hold);
-  if (best != yours) return best + " beats " + yours + " on this table.";
-  const HoldLine line = chart_ ? chart_->LineOf(dealt, verdict.best.hold) : HoldLine{};
-  if (line.number == 0) return "Both are " + best + ", but the best keeps other cards.";
-  return "Both are " + best + ": " +
-         std::string(TieRuleText(chart_->Lines()[static_cast<std::size_t>(line.number - 1)].tie)) + ".";
+// "Three to a royal flush beats Four to a flush on this table", in the names of the hold
+// patterns the machine's strategy chart is made of; of two holds of one pattern, its rule.
+std::string TTrainerForm::Why(const Hand& dealt, const DrawVerdict& verdict) {
+  const HoldPattern& best = HoldPatterns()[PatternOf(dealt, verdict.best.hold)];
+  const HoldPattern& yours = HoldPatterns()[PatternOf(dealt, verdict.chosen.hold)];
+  if (&best != &yours) return std::string(best.name) + " beats " + std::string(yours.name) + " on this table.";
+  return "Both are " + std::string(best.name) + ": " + std::string(TieRuleText(best.tie)) + ".";
 }
 
 int TTrainerForm::Page() const { return view_ == View::List ? static_cast<int>(kListLines) : 1; }
@@ -415,10 +401,10 @@ void TTrainerForm::ShowJudgement() {
   for (std::size_t line = 0; line < lines.text.size(); ++line) controls_.judgement[line].get().SetCaption(lines.text[line]);
 }
 
-TTrainerForm::Judgement TTrainerForm::VerdictOf(const Hand& dealt, const DrawVerdict& verdict) const {
+TTrainerForm::Judgement TTrainerForm::VerdictOf(const Hand& dealt, const DrawVerdict& verdict) {
   const std::string chosen = Credits(ExpectedPayout(verdict.chosen));
   if (verdict.ChoseBest())
-    return {{"Your hold was the best: " + chosen + " credits expected.", "", LineWords(dealt, verdict.best.hold) + ".",
+    return {{"Your hold was the best: " + chosen + " credits expected.", "", PatternName(dealt, verdict.best.hold) + ".",
              ""},
             trainer_layout::kBestColor};
   return {{"Your hold: " + chosen + " credits expected; the best: " + Credits(ExpectedPayout(verdict.best)) + ".",
@@ -516,21 +502,19 @@ void TTrainerForm::ShowStatus() {
   controls_.status.SetCaption(status);
 }
 
-void TTrainerForm::PollBackground() {
-  if (!background_.valid()) return;  // already shown
-  if (background_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-  backgroundPoll_.SetEnabled(false);
-  Background counted = background_.get();
-  chart_ = std::move(counted.chart);
+void TTrainerForm::PollOptimalReturn() {
+  if (!optimal_.valid()) return;  // already shown
+  if (optimal_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  optimalPoll_.SetEnabled(false);
+  const GameReturn optimal = optimal_.get();
   // payout / (denominator * bet), exactly: the numerator times 100 stays within 64 bits.
-  optimalText_ = Percent(FormatQuotient(static_cast<std::int64_t>(counted.optimal.payoutNumerator * 100),
-                                        counted.optimal.denominator * kBet, kDecimals));
+  optimalText_ = Percent(FormatQuotient(static_cast<std::int64_t>(optimal.payoutNumerator * 100),
+                                        optimal.denominator * kBet, kDecimals));
   ShowSession();
-  ShowJudgement();
 }
 
 void TTrainerForm::WaitForOptimalReturn() {
-  if (background_.valid()) background_.wait();
-  PollBackground();
+  if (optimal_.valid()) optimal_.wait();
+  PollOptimalReturn();
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <future>
 #include <optional>
 #include <string>
@@ -17,7 +16,6 @@
 #include "game/GameState.h"
 #include "platform/Form.h"
 #include "strategy/Strategy.h"
-#include "strategy/StrategyChart.h"
 
 class TButton;
 class TLabel;
@@ -114,11 +112,6 @@ class TTrainerForm : public TForm, public GameObserver {
     TLabel& sessionLine;
     Handles<TLabel, trainer_layout::name::kCoveredByList.size()> coveredByList;
   };
-  // What is counted on other threads while the trainer opens.
-  struct Background {
-    GameReturn optimal;
-    std::unique_ptr<const StrategyChart> chart;
-  };
   // What the judgement view shows: the hand on the table, or a mistake under review.
   struct Judged {
     const Hand* dealt;
@@ -147,17 +140,16 @@ class TTrainerForm : public TForm, public GameObserver {
   void HideRow(const RankRow& row);
   void ShowList();
   void ShowJudgement();
-  Judgement VerdictOf(const Hand& dealt, const DrawVerdict& verdict) const;
+  static Judgement VerdictOf(const Hand& dealt, const DrawVerdict& verdict);
   Judgement WarningOf(const DrawVerdict& verdict) const;
-  std::string Why(const Hand& dealt, const DrawVerdict& verdict) const;
-  std::string LineWords(const Hand& dealt, HoldMask hold) const;
+  static std::string Why(const Hand& dealt, const DrawVerdict& verdict);
   int Page() const;
   void ShowSession();
   void ShowSessionLine();
   template <std::size_t N>
   void SetColumn(const Handles<TLabel, N>& column, const std::vector<std::string>& texts);
   void ShowStatus();
-  void PollBackground();
+  void PollOptimalReturn();
 
   TForm& gameWindow_;
   trainer_layout::Width width_;
@@ -165,10 +157,9 @@ class TTrainerForm : public TForm, public GameObserver {
   Controls controls_;
   std::optional<WideControls> wide_;
   std::optional<NarrowControls> narrow_;
-  TTimer& backgroundPoll_;
+  TTimer& optimalPoll_;
   StrategyEngine engine_;
-  std::future<Background> background_;  // after engine_, which it reads until it is ready
-  std::unique_ptr<const StrategyChart> chart_;  // null until it is made
+  std::future<GameReturn> optimal_;  // after engine_, which it reads until it is ready
   std::string optimalText_ = "counting...";
   TrainerSession session_;
   bool hintsOn_ = false;

@@ -20,7 +20,7 @@ namespace trainer_layout {
 
 enum class Width { Wide, Narrow };
 
-inline constexpr Size kWideClientSize{440, 698};
+inline constexpr Size kWideClientSize{440, 672};
 inline constexpr Size kNarrowClientSize{200, 592};
 constexpr Size ClientSize(Width width) { return width == Width::Wide ? kWideClientSize : kNarrowClientSize; }
 
@@ -33,8 +33,8 @@ inline constexpr int kListLines = 16;
 inline constexpr TColor kBestColor = RGB(128, 255, 128);
 inline constexpr TColor kMistakeColor = RGB(255, 176, 96);
 inline constexpr TColor kTextColor = clWhite;
-// How often the trainer looks whether the machine's optimal return and chart are made yet.
-inline constexpr int kBackgroundPollInterval = 50;
+// How often the trainer looks whether the machine's optimal return is known yet.
+inline constexpr int kOptimalPollInterval = 50;
 
 using ComponentEntry = layout::ComponentEntryOf<TTrainerForm>;
 std::span<const ComponentEntry> Components(Width width);

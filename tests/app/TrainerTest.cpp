@@ -521,10 +521,6 @@ TEST_F(TrainerTest, SessionFiguresOfAScriptedSessionMatchTheHandCountedValues) {
   trainer.HandDrawn({true, true, true, true, false}, flush, 0);  // the king thrown: a mistake
   EXPECT_EQ(TrainerText("Verdict2"), "The difference cost you 20.74 credits.");
   EXPECT_EQ(TrainerText("Why1"), "Flush beats Four to a flush, no high card on this table.");
-  trainer.WaitForOptimalReturn();  // and the machine's chart: the words name its lines
-  const std::string why = TrainerText("Why1");
-  EXPECT_TRUE(why.starts_with("Flush (line ")) << why;
-  EXPECT_NE(why.find(") beats Four to a flush, no high card (line "), std::string::npos) << why;
   const Hand kings{CardOf(13, kSpades), CardOf(13, kHearts), CardOf(13, kClubs), CardOf(13, kDiamonds), CardOf(2, kSpades)};
   trainer.HandDealt(kings);
   trainer.HandDrawn({true, true, true, true, false}, kings, 125);  // as good as keeping all five
