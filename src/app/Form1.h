@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/TrainerPlacement.h"
 #include "game/DrawPokerGame.h"
 #include "game/GameWindow.h"
 #include "platform/Form.h"
@@ -72,6 +73,8 @@ class TForm1 : public TForm, public GameWindow {
   bool HandleGameKey(const Event& key);
   HeldPositions HeldPositionsNow() const;
   void TrainerClosed();
+  TrainerPlacement MakeRoomForTrainer();
+  void ZoomChanged();
 
   const Handles handles_;
   DrawPokerGame game_{*this};
