@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/Bitmap.h"
 #include "platform/Form.h"
 
 TCardDeck::TCardDeck(TComponent& owner) : TGraphicControl(owner) {
@@ -14,6 +13,7 @@ TCardDeck::TCardDeck(TComponent& owner) : TGraphicControl(owner) {
 void TCardDeck::SetValue(cdCardDeck code) {
   if (code == value_) return;
   value_ = code;
+  picture_ = LoadBitmapResource(CardResourceName(value_));
   if (!Visible() || !Form().Showing()) return;
   Invalidate();
   Form().Update();
@@ -30,12 +30,11 @@ void TCardDeck::SetStretch(bool stretch) {
 }
 
 void TCardDeck::Paint(TCanvas& canvas) {
-  const TBitmap picture = LoadBitmapResource(CardResourceName(value_));
-  if (picture.Empty()) return;
+  if (picture_.Empty()) return;
   if (stretch_) {
-    canvas.StretchDraw({0, 0, Width(), Height()}, picture);
+    canvas.StretchDraw({0, 0, Width(), Height()}, picture_);
   } else {
-    PaintWithRoundedCorners(canvas, picture);
+    PaintWithRoundedCorners(canvas, picture_);
   }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "cards/CardCodes.h"
+#include "platform/Bitmap.h"
 #include "platform/Control.h"
 
-// Shows one card picture, chosen by its card code. It holds nothing but the code and the
-// stretch flag: the picture is loaded from the program's resources for each paint.
+// Shows one card picture, chosen by its card code. The picture is loaded from the program's
+// resources when the code changes, and kept for the paints until it changes again.
 class TCardDeck : public TGraphicControl {
  public:
   static constexpr int kDefaultWidth = 71;
@@ -22,10 +23,13 @@ class TCardDeck : public TGraphicControl {
   void SetStretch(bool stretch);
 
   void Paint(TCanvas& canvas) override;
+  // Stretched, the picture covers the bounds; unstretched, its corners show what lies beneath.
+  bool Opaque() const override { return stretch_ && !picture_.Empty(); }
 
  private:
   void PaintWithRoundedCorners(TCanvas& canvas, const TBitmap& picture);
 
   cdCardDeck value_ = 0;
+  TBitmap picture_;
   bool stretch_ = false;
 };

@@ -62,6 +62,9 @@ class TControl : public TComponent {
 
   // Paints the control; the canvas origin is its top-left corner, clipped to its bounds.
   virtual void Paint(TCanvas& canvas) = 0;
+  // Whether Paint sets every pixel of the bounds without reading what lies beneath: the form
+  // then paints nothing below it where it covers an area whole.
+  virtual bool Opaque() const { return false; }
   // Windowed controls (buttons) lie above every graphic control and can take the focus.
   virtual bool IsWindowed() const { return false; }
   // The one entry point for mouse input. The form routes the mouse; this raises the events.

@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/Application.h"
@@ -100,8 +101,7 @@ void TForm::Update() {
   TakeFrame();
   const std::vector<Rect> areas = std::move(dirty_);
   dirty_.clear();
-  const std::vector<TControl*> controls = Controls();
-  for (const Rect& area : areas) Paint(area, controls);
+  for (const Rect& area : areas) Paint(area);
   application_.GetBackend().Present(window_, frame_, areas);
 }
 
@@ -118,28 +118,39 @@ void TForm::TakeFrame() {
   Invalidate();
 }
 
-void TForm::Paint(const Rect& area, const std::vector<TControl*>& controls) {
-  frame_.Fill(area, color_);
-  for (const bool windowed : {false, true}) {
-    for (TControl* control : controls) {
-      if (control->IsWindowed() != windowed || !control->Visible()) continue;
-      const Rect shown = ShownBounds(*control);
-      const Rect clip = shown.Intersect(area);
-      if (clip.Empty()) continue;
-      TCanvas canvas(frame_, {shown.left, shown.top}, clip);
-      canvas.font = font_;
-      control->Paint(canvas);
-    }
+void TForm::Paint(const Rect& area) {
+  const std::vector<TControl*>& order = PaintOrder();
+  const auto covering = std::find_if(order.rbegin(), order.rend(), [&](const TControl* control) {
+    return control->Visible() && control->Opaque() && ShownBounds(*control).Intersect(area) == area;
+  });
+  if (covering == order.rend()) frame_.Fill(area, color_);
+  for (auto it = covering == order.rend() ? order.begin() : std::prev(covering.base()); it != order.end(); ++it) {
+    TControl* control = *it;
+    if (!control->Visible()) continue;
+    const Rect shown = ShownBounds(*control);
+    const Rect clip = shown.Intersect(area);
+    if (clip.Empty()) continue;
+    TCanvas canvas(frame_, {shown.left, shown.top}, clip);
+    canvas.font = font_;
+    control->Paint(canvas);
   }
   scrollBars_.Paint(frame_, area);
 }
 
-std::vector<TControl*> TForm::Controls() const {
-  std::vector<TControl*> controls;
-  for (const auto& component : Components()) {
-    if (auto* control = dynamic_cast<TControl*>(component.get())) controls.push_back(control);
+const std::vector<TControl*>& TForm::Controls() const {
+  const auto& components = Components();
+  if (componentsSeen_ == components.size()) return controls_;
+  for (; componentsSeen_ < components.size(); ++componentsSeen_) {
+    if (auto* control = dynamic_cast<TControl*>(components[componentsSeen_].get())) controls_.push_back(control);
   }
-  return controls;
+  paintOrder_ = controls_;
+  std::ranges::stable_partition(paintOrder_, [](const TControl* control) { return !control->IsWindowed(); });
+  return controls_;
+}
+
+const std::vector<TControl*>& TForm::PaintOrder() const {
+  Controls();
+  return paintOrder_;
 }
 
 std::vector<TWinControl*> TForm::WinControls() const {
@@ -177,7 +188,7 @@ void TForm::HandleEvent(const Event& event) {
 
 TControl* TForm::ControlAt(Point position) const {
   if (scrollBars_.Contains(position)) return nullptr;  // the bars lie above every control
-  const std::vector<TControl*> controls = Controls();
+  const std::vector<TControl*>& controls = Controls();
   for (const bool windowed : {true, false}) {
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
       const TControl& control = **it;

@@ -21,7 +21,8 @@ class TWinControl;
 //
 // Painting: controls mark rectangles dirty; Update paints every dirty area at once (the form
 // colour, then the graphic controls in creation order, then the windowed controls above them,
-// each clipped to its bounds) and presents those areas. It paints straight into the pixels the
+// each clipped to its bounds) and presents those areas. Where an opaque control covers a whole
+// area, the painting of that area starts with it: nothing below it would show. It paints straight into the pixels the
 // back end lends, or else into a framebuffer of its own the size of the client area. The
 // application's loop calls Update when it is idle; a control may call it to be on the screen
 // at once.
@@ -75,7 +76,7 @@ class TForm : public TComponent {
   void Update();
 
   // The controls of this form in creation order.
-  std::vector<TControl*> Controls() const;
+  const std::vector<TControl*>& Controls() const;
   // The windowed controls of this form in creation order.
   std::vector<TWinControl*> WinControls() const;
 
@@ -114,7 +115,8 @@ class TForm : public TComponent {
   void MoveFocus(bool forward);
   TControl* ControlAt(Point position) const;
   void TakeFrame();
-  void Paint(const Rect& area, const std::vector<TControl*>& controls);
+  const std::vector<TControl*>& PaintOrder() const;
+  void Paint(const Rect& area);
   void AlignControls();
 
   TApplication& application_;
@@ -127,6 +129,11 @@ class TForm : public TComponent {
   WindowId window_ = 0;
   Surface frame_;
   std::vector<Rect> dirty_;
+  // Components are only ever added, so the controls found among them are kept and looked for
+  // again only among components added since: painting asks for them at every update.
+  mutable std::size_t componentsSeen_ = 0;
+  mutable std::vector<TControl*> controls_;
+  mutable std::vector<TControl*> paintOrder_;  // graphic controls, then windowed ones
   TWinControl* activeControl_ = nullptr;
 
   // Mouse state: the control that holds the mouse and the buttons held since it took it (one

@@ -13,6 +13,12 @@ void TImage::SetStretch(bool stretch) {
   Invalidate();
 }
 
+// A stretched picture covers the bounds; an unstretched one when it is at least as large.
+bool TImage::Opaque() const {
+  if (picture_.Empty()) return false;
+  return stretch_ || (picture_.Width() >= Width() && picture_.Height() >= Height());
+}
+
 void TImage::Paint(TCanvas& canvas) {
   if (picture_.Empty()) return;
   if (stretch_) {

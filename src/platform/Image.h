@@ -15,6 +15,7 @@ class TImage : public TGraphicControl {
   void SetStretch(bool stretch);
 
   void Paint(TCanvas& canvas) override;
+  bool Opaque() const override;
 
  private:
   TBitmap picture_;

@@ -50,6 +50,7 @@ class TLabel : public TGraphicControl {
   void SetShowAccelChar(bool show);
 
   void Paint(TCanvas& canvas) override;
+  bool Opaque() const override { return !transparent_; }
 
  private:
   Ampersands AmpersandMode() const;

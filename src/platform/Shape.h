@@ -15,6 +15,8 @@ class TShape : public TGraphicControl {
   void SetPen(const TPen& pen);
 
   void Paint(TCanvas& canvas) override;
+  // The brush fills whatever the pen leaves inside the outline.
+  bool Opaque() const override { return brush_.style == TBrushStyle::Solid; }
 
  private:
   TBrush brush_;

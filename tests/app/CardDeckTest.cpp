@@ -110,11 +110,16 @@ TEST_F(CardDeckTest, HiddenControlOnlyStoresItsCode) {
   EXPECT_EQ(backend.Frames().size(), before);
 }
 
+// Stretched or not, after a card with a picture.
 TEST_F(CardDeckTest, CodeWithoutAPictureLeavesTheBackground) {
-  for (const cdCardDeck code : kNoPicture) {
-    card.SetValue(code);
-    for (int y = 0; y < card.Height(); ++y) {
-      for (int x = 0; x < card.Width(); ++x) ASSERT_EQ(At(x, y), kFormColor) << int{code};
+  for (const bool stretch : {false, true}) {
+    card.SetStretch(stretch);
+    for (const cdCardDeck code : kNoPicture) {
+      card.SetValue(kAceOfSpades);
+      card.SetValue(code);
+      for (int y = 0; y < card.Height(); ++y) {
+        for (int x = 0; x < card.Width(); ++x) ASSERT_EQ(At(x, y), kFormColor) << int{code} << " " << stretch;
+      }
     }
   }
 }
