@@ -54,21 +54,13 @@ TTrainerForm::TTrainerForm(TApplication& application, TForm& gameWindow, Width w
     : TForm(application),
       gameWindow_(gameWindow),
       width_(width),
-      controls_(MakeControls(*this, width)),
       optimalPoll_(Add<TTimer>("OptimalPoll")),
       engine_(MachinePays(), MachineThreads()) {
   SetCaption(std::string(trainer_layout::kCaption));
   SetColor(trainer_layout::kColor);
   SetFont(layout::ToFont({}));
-  SetClientSize(trainer_layout::ClientSize(width));
   SetResizable(false);
-  if (width == Width::Wide) {
-    wide_.emplace(ResolveWide());
-  } else {
-    narrow_.emplace(NarrowControls{layout::Resolve<TLabel>(*this, name::kSessionLine),
-                                   layout::ResolveAll<TLabel>(*this, name::kCoveredByList)});
-  }
-  FitWrappedLabels();
+  BuildLayout();
   onKeyPreview = [this](const Event& key) { return HandleTrainerKey(key); };
 
   optimal_ = std::async(std::launch::async, [this] { return AnalyseGame(engine_, kBet, MachineThreads()); });
@@ -80,6 +72,32 @@ TTrainerForm::TTrainerForm(TApplication& application, TForm& gameWindow, Width w
 }
 
 TTrainerForm::~TTrainerForm() = default;
+
+// Makes the controls of the layout width_ names, of its size, and the handles to them.
+void TTrainerForm::BuildLayout() {
+  SetClientSize(trainer_layout::ClientSize(width_));
+  controls_.emplace(MakeControls(*this, width_));
+  if (width_ == Width::Wide) {
+    wide_.emplace(ResolveWide());
+  } else {
+    narrow_.emplace(NarrowControls{layout::Resolve<TLabel>(*this, name::kSessionLine),
+                                   layout::ResolveAll<TLabel>(*this, name::kCoveredByList)});
+  }
+  FitWrappedLabels();
+}
+
+// The controls of the other layout take the place of this one's and show what these showed.
+void TTrainerForm::SetLayoutWidth(Width width) {
+  if (width == width_) return;
+  width_ = width;
+  wide_.reset();
+  narrow_.reset();
+  controls_.reset();
+  ReplaceControls([this] { BuildLayout(); });
+  ShowButtons();
+  ShowAll();
+  ShowSession();
+}
 
 // Builds the layout's components and resolves the handles both layouts have.
 TTrainerForm::Controls TTrainerForm::MakeControls(TTrainerForm& form, Width width) {
@@ -165,13 +183,13 @@ void TTrainerForm::Step(int lines) {
 
 void TTrainerForm::HintsClick(TComponent&) {
   hintsOn_ = !hintsOn_;
-  controls_.hints.SetCaption(hintsOn_ ? "&Hints: on" : "&Hints: off");
+  ShowButtons();
   ShowAll();
 }
 
 void TTrainerForm::WarnClick(TComponent&) {
   warnOn_ = !warnOn_;
-  controls_.warn.SetCaption(warnOn_ ? "&Warn: on" : "&Warn: off");
+  ShowButtons();
   if (!warnOn_) warnedHold_.reset();
   ShowAll();
 }
@@ -199,7 +217,7 @@ void TTrainerForm::PageDownClick(TComponent&) { Step(Page()); }
 void TTrainerForm::NewBankrollClick(TComponent&) {
   if (!bankrollOffered_) return;
   bankrollOffered_ = false;
-  controls_.newBankroll.SetVisible(false);
+  ShowButtons();
   session_.NewBankroll();
   if (onNewBankroll) onNewBankroll();
   ShowSession();
@@ -208,7 +226,7 @@ void TTrainerForm::NewBankrollClick(TComponent&) {
 
 void TTrainerForm::OfferBankroll() {
   bankrollOffered_ = true;
-  controls_.newBankroll.SetVisible(true);
+  ShowButtons();
   ShowStatus();
 }
 
@@ -216,10 +234,19 @@ void TTrainerForm::SetView(View view) {
   view_ = view;
   listTop_ = 0;
   reviewed_ = 0;
-  const bool paged = view != View::Holds;
-  controls_.pageUp.SetVisible(paged);
-  controls_.pageDown.SetVisible(paged);
+  ShowButtons();
   ShowAll();
+}
+
+// The buttons that show the trainer's state: the toggles' captions, the paging buttons of the
+// list and the review, the new bankroll while one is offered.
+void TTrainerForm::ShowButtons() {
+  controls_->hints.SetCaption(hintsOn_ ? "&Hints: on" : "&Hints: off");
+  controls_->warn.SetCaption(warnOn_ ? "&Warn: on" : "&Warn: off");
+  const bool paged = view_ != View::Holds;
+  controls_->pageUp.SetVisible(paged);
+  controls_->pageDown.SetVisible(paged);
+  controls_->newBankroll.SetVisible(bankrollOffered_);
 }
 
 void TTrainerForm::Opened(const GameState& table) {
@@ -315,9 +342,9 @@ void TTrainerForm::ShowHolds() {
     wide_->nextHeading.SetVisible(!list);
   }
   const bool best = judged && !list;
-  controls_.bestText.SetCaption(best ? HoldText(*judged->dealt, judged->ranked->front().hold) : "");
+  controls_->bestText.SetCaption(best ? HoldText(*judged->dealt, judged->ranked->front().hold) : "");
   if (narrow_) {
-    controls_.bestValue.SetCaption(best ? Credits(ExpectedPayout(judged->ranked->front())) + " credits" : "");
+    controls_->bestValue.SetCaption(best ? Credits(ExpectedPayout(judged->ranked->front())) + " credits" : "");
     for (TLabel& covered : narrow_->coveredByList) covered.SetVisible(!list);
   }
   ShowList();
@@ -355,8 +382,8 @@ void TTrainerForm::ShowList() {
   const std::optional<Judged> judged = Judging();
   const bool shown = view_ == View::List;
   for (std::size_t line = 0; line < kListLines; ++line) {
-    TLabel& hold = controls_.listHold[line];
-    TLabel& value = controls_.listValue[line];
+    TLabel& hold = controls_->listHold[line];
+    TLabel& value = controls_->listValue[line];
     hold.SetVisible(shown);
     value.SetVisible(shown);
     if (!shown) continue;
@@ -389,16 +416,16 @@ void TTrainerForm::ShowJudgement() {
     lines = moment_ == Moment::Dealt && view_ != View::Review ? WarningOf(verdict)
                                                                : VerdictOf(*judged->dealt, verdict);
   }
-  TLabel& first = controls_.judgement.front();
+  TLabel& first = controls_->judgement.front();
   bool same = first.Font().color == lines.color;
   for (std::size_t line = 0; line < lines.text.size(); ++line)
-    same = same && controls_.judgement[line].get().Caption() == lines.text[line];
+    same = same && controls_->judgement[line].get().Caption() == lines.text[line];
   if (same) return;
-  InvalidateTogether(*this, controls_.judgement);
+  InvalidateTogether(*this, controls_->judgement);
   TFont font = first.Font();
   font.color = lines.color;
   first.SetFont(font);
-  for (std::size_t line = 0; line < lines.text.size(); ++line) controls_.judgement[line].get().SetCaption(lines.text[line]);
+  for (std::size_t line = 0; line < lines.text.size(); ++line) controls_->judgement[line].get().SetCaption(lines.text[line]);
 }
 
 TTrainerForm::Judgement TTrainerForm::VerdictOf(const Hand& dealt, const DrawVerdict& verdict) {
@@ -499,7 +526,7 @@ void TTrainerForm::ShowStatus() {
   } else {
     status = "Judged. Deal the next hand.";
   }
-  controls_.status.SetCaption(status);
+  controls_->status.SetCaption(status);
 }
 
 void TTrainerForm::PollOptimalReturn() {
