@@ -167,7 +167,7 @@ TTrainerForm::RankRow TTrainerForm::ResolveRow(std::size_t row) {
   return controls;
 }
 
-// Both lines of a list line take its clicks, the value lying above the text.
+// Both labels of a list line take its clicks, the value lying above the text.
 void TTrainerForm::BindListClicks() {
   for (std::size_t line = 0; line < kListLines; ++line) {
     const auto click = [this, line](TComponent&) { ListLineClick(line); };
