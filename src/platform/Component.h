@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +28,7 @@ class TComponent {
     T& added = *component;
     added.SetName(std::move(name));
     components_.push_back(std::move(component));
+    ++componentsRevision_;
     return added;
   }
 
@@ -38,11 +41,19 @@ class TComponent {
   }
 
   const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
+  // Changes whenever a component is added or destroyed: an owner may keep what it found among
+  // its components while this stays.
+  std::uint64_t ComponentsRevision() const { return componentsRevision_; }
+
+ protected:
+  // Destroys the owned components that `doomed` picks; the others keep their order.
+  void DestroyComponents(const std::function<bool(const TComponent&)>& doomed);
 
  private:
   TComponent* owner_;
   std::string name_;
   std::vector<std::unique_ptr<TComponent>> components_;
+  std::uint64_t componentsRevision_ = 0;
 };
 
 // Compares two names as component lookup does: letters without regard to case.

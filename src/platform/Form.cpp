@@ -41,6 +41,11 @@ void TForm::SetColor(TColor color) {
 }
 
 void TForm::SetClientSize(Size size) {
+  if (window_ != 0 && size != clientSize_) application_.GetBackend().ResizeWindow(window_, size);
+  ApplyClientSize(size);
+}
+
+void TForm::ApplyClientSize(Size size) {
   clientSize_ = size;
   scrollBars_.Layout(clientSize_, ControlsExtent());
   AlignControls();
@@ -137,11 +142,22 @@ void TForm::Paint(const Rect& area) {
   scrollBars_.Paint(frame_, area);
 }
 
+void TForm::ReplaceControls(const std::function<void()>& build) {
+  activeControl_ = nullptr;
+  EndCapture();
+  lastPressed_ = nullptr;
+  DestroyComponents([](const TComponent& component) { return dynamic_cast<const TControl*>(&component) != nullptr; });
+  build();
+  if (Showing()) MoveFocus(true);
+  Invalidate();
+}
+
 const std::vector<TControl*>& TForm::Controls() const {
-  const auto& components = Components();
-  if (componentsSeen_ == components.size()) return controls_;
-  for (; componentsSeen_ < components.size(); ++componentsSeen_) {
-    if (auto* control = dynamic_cast<TControl*>(components[componentsSeen_].get())) controls_.push_back(control);
+  if (controlsRevision_ == ComponentsRevision()) return controls_;
+  controlsRevision_ = ComponentsRevision();
+  controls_.clear();
+  for (const auto& component : Components()) {
+    if (auto* control = dynamic_cast<TControl*>(component.get())) controls_.push_back(control);
   }
   paintOrder_ = controls_;
   std::ranges::stable_partition(paintOrder_, [](const TControl* control) { return !control->IsWindowed(); });
@@ -287,6 +303,7 @@ bool TForm::HandleScrollBarMouse(const Event& event) {
 }
 
 void TForm::HandleWheel(const Event& event) {
+  if (onMouseWheel && onMouseWheel(event)) return;
   if (scrollBars_.Wheel(event.wheel)) ScrollBarsChanged(true);
 }
 
@@ -378,7 +395,7 @@ void TForm::HandleResize(Size size) {
     Invalidate();
     return;
   }
-  SetClientSize(size);
+  ApplyClientSize(size);
 }
 
 void TForm::AlignControls() {

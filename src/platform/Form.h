@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,7 +30,7 @@ class TWinControl;
 //
 // Input: the mouse as the table above TControl::HandleMouse says (Control.h). Keys go to the
 // focused control, then to the control whose accelerator they are, then Enter to the default
-// control.
+// control. The wheel goes to onMouseWheel, then to the scroll bars.
 //
 // Scrolling: when the visible controls that are not client-aligned extend beyond the client
 // area, the form shows scroll bars of its own, which move those controls as they are painted
@@ -49,6 +50,7 @@ class TForm : public TComponent {
   void SetFont(const TFont& font) { font_ = font; }
 
   Size ClientSize() const { return clientSize_; }
+  // Of an open window too, whose frame's top-left corner stays.
   void SetClientSize(Size size);
   // Whether the user can resize the window; set before Show.
   void SetResizable(bool resizable) { resizable_ = resizable; }
@@ -75,6 +77,12 @@ class TForm : public TComponent {
   // Paints every area waiting to be painted and presents it; nothing while there is no window.
   void Update();
 
+  // Destroys every control of the form and calls `build` to make others in their place, as for
+  // a layout of another size; the form's other components (timers) stay. The focus goes to the
+  // first new control that takes it, and the whole client area is painted anew. Not for a
+  // handler of one of the controls it destroys.
+  void ReplaceControls(const std::function<void()>& build);
+
   // The controls of this form in creation order.
   const std::vector<TControl*>& Controls() const;
   // The windowed controls of this form in creation order.
@@ -93,6 +101,9 @@ class TForm : public TComponent {
   // Sees every key before the focused control does (the form's key preview); returns true
   // when it used the key, which then goes no further.
   std::function<bool(const Event& key)> onKeyPreview;
+  // Sees every turn of the mouse wheel over the window before the form's scroll bars do;
+  // returns true when it used it, which then scrolls nothing else.
+  std::function<bool(const Event& wheel)> onMouseWheel;
   // Called after the window has closed, whoever closed it.
   std::function<void(TForm& sender)> onClose;
 
@@ -111,6 +122,7 @@ class TForm : public TComponent {
   Size ControlsExtent() const;
   void HandleKey(const Event& event);
   void HandleResize(Size size);
+  void ApplyClientSize(Size size);
   bool PressAccelerator(char letter);
   void MoveFocus(bool forward);
   TControl* ControlAt(Point position) const;
@@ -129,9 +141,9 @@ class TForm : public TComponent {
   WindowId window_ = 0;
   Surface frame_;
   std::vector<Rect> dirty_;
-  // Components are only ever added, so the controls found among them are kept and looked for
-  // again only among components added since: painting asks for them at every update.
-  mutable std::size_t componentsSeen_ = 0;
+  // The controls found among the components, kept until a component is added or destroyed:
+  // painting asks for them at every update.
+  mutable std::optional<std::uint64_t> controlsRevision_;
   mutable std::vector<TControl*> controls_;
   mutable std::vector<TControl*> paintOrder_;  // graphic controls, then windowed ones
   TWinControl* activeControl_ = nullptr;

@@ -40,6 +40,13 @@ void HeadlessBackend::PressKey(Key key, char character, KeyModifiers modifiers, 
   Inject(event);
 }
 
+void HeadlessBackend::Wheel(int steps, Point position, WindowId window) {
+  Event event = MakeEvent(Event::Kind::MouseWheel, window);
+  event.wheel = steps;
+  event.position = position;
+  Inject(event);
+}
+
 void HeadlessBackend::Resize(Size client, WindowId window) {
   Event event = MakeEvent(Event::Kind::Resize, window);
   event.size = client;
@@ -117,6 +124,10 @@ void HeadlessBackend::SetWindowScale(WindowId window, int scale) {
   target.bounds.width = target.screen.width * scale;
   target.bounds.height = target.screen.height * scale;
 }
+
+// As a window manager that takes the new size at once: the window's pixels follow, and no
+// Resize event comes, the program having asked for the size itself.
+void HeadlessBackend::ResizeWindow(WindowId window, Size clientSize) { Resize(windows_.at(window), clientSize); }
 
 Backend::Placement HeadlessBackend::WindowPlacement(WindowId window) const {
   return {windows_.at(window).bounds, frame_};

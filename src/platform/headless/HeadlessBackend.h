@@ -53,6 +53,9 @@ class HeadlessBackend : public Backend {
   void Click(Point position, WindowId window = 0);
   void DoubleClick(Point position, WindowId window = 0);
   void PressKey(Key key, char character = 0, KeyModifiers modifiers = {}, WindowId window = 0);
+  // Turns the wheel `steps` notches with the pointer at `position`; positive steps turn it away
+  // from the user.
+  void Wheel(int steps, Point position = {}, WindowId window = 0);
   void Resize(Size client, WindowId window = 0);
   void RequestClose(WindowId window = 0);
   void RequestQuit();
@@ -88,6 +91,7 @@ class HeadlessBackend : public Backend {
   std::optional<Surface> WindowPixels(WindowId window) override;
   void Present(WindowId window, const Surface& frame, std::span<const Rect> areas) override;
   void SetWindowScale(WindowId window, int scale) override;
+  void ResizeWindow(WindowId window, Size clientSize) override;
   Placement WindowPlacement(WindowId window) const override;
   void MoveWindow(WindowId window, Point position) override;
   Rect WorkArea(WindowId window) const override;
