@@ -82,22 +82,13 @@ TTrainerForm::TTrainerForm(TApplication& application, TForm& gameWindow, Width w
     : TForm(application),
       gameWindow_(gameWindow),
       width_(width),
-      controls_(MakeControls(*this, width)),
       optimalPoll_(Add<TTimer>("OptimalPoll")),
       engine_(MachinePays(), MachineThreads()) {
   SetCaption(std::string(trainer_layout::kCaption));
   SetColor(trainer_layout::kColor);
   SetFont(layout::ToFont({}));
-  SetClientSize(trainer_layout::ClientSize(width));
   SetResizable(false);
-  if (width == Width::Wide) {
-    wide_.emplace(ResolveWide());
-  } else {
-    narrow_.emplace(NarrowControls{layout::Resolve<TLabel>(*this, name::kSessionLine),
-                                   layout::ResolveAll<TLabel>(*this, name::kCoveredByList)});
-  }
-  KeepLabelSizes();
-  BindListClicks();
+  BuildLayout();
   onKeyPreview = [this](const Event& key) { return HandleTrainerKey(key); };
   onMouseWheel = [this](const Event& wheel) { return ScrollByWheel(wheel); };
 
@@ -110,6 +101,35 @@ TTrainerForm::TTrainerForm(TApplication& application, TForm& gameWindow, Width w
 }
 
 TTrainerForm::~TTrainerForm() = default;
+
+// Makes the controls of the layout width_ names, of its size, and the handles to them.
+void TTrainerForm::BuildLayout() {
+  SetClientSize(trainer_layout::ClientSize(width_));
+  controls_.emplace(MakeControls(*this, width_));
+  if (width_ == Width::Wide) {
+    wide_.emplace(ResolveWide());
+  } else {
+    narrow_.emplace(NarrowControls{layout::Resolve<TLabel>(*this, name::kSessionLine),
+                                   layout::ResolveAll<TLabel>(*this, name::kCoveredByList)});
+  }
+  KeepLabelSizes();
+  BindListClicks();
+}
+
+// The controls of the other layout take the place of this one's and show what these showed.
+void TTrainerForm::SetLayoutWidth(Width width) {
+  if (width == width_) return;
+  width_ = width;
+  wide_.reset();
+  narrow_.reset();
+  controls_.reset();
+  ReplaceControls([this] { BuildLayout(); });
+  if (view_ == View::Review) KeepReviewedInView();  // the layouts' lists show different numbers of mistakes
+  ShowButtons();
+  ShowHeadings();
+  ShowAll();
+  ShowSession();
+}
 
 // Builds the layout's components and resolves the handles both layouts have.
 TTrainerForm::Controls TTrainerForm::MakeControls(TTrainerForm& form, Width width) {
@@ -165,12 +185,12 @@ TTrainerForm::RankRow TTrainerForm::ResolveRow(std::size_t row) {
   return controls;
 }
 
-// Both lines of a list line take its clicks, the value lying above the text.
+// Both labels of a list line take its clicks, the value lying above the text.
 void TTrainerForm::BindListClicks() {
   for (std::size_t line = 0; line < kListLines; ++line) {
     const auto click = [this, line](TComponent&) { ListLineClick(line); };
-    controls_.listHold[line].get().onClick = click;
-    controls_.listValue[line].get().onClick = click;
+    controls_->listHold[line].get().onClick = click;
+    controls_->listValue[line].get().onClick = click;
   }
 }
 
@@ -233,13 +253,13 @@ void TTrainerForm::KeepReviewedInView() {
 
 void TTrainerForm::HintsClick(TComponent&) {
   hintsOn_ = !hintsOn_;
-  controls_.hints.SetCaption(hintsOn_ ? "&Hints: on" : "&Hints: off");
+  ShowButtons();
   ShowAll();
 }
 
 void TTrainerForm::WarnClick(TComponent&) {
   warnOn_ = !warnOn_;
-  controls_.warn.SetCaption(warnOn_ ? "&Warn: on" : "&Warn: off");
+  ShowButtons();
   if (!warnOn_) warnedHold_.reset();
   ShowAll();
 }
@@ -277,7 +297,7 @@ void TTrainerForm::PageDownClick(TComponent&) { Step(Page()); }
 void TTrainerForm::NewBankrollClick(TComponent&) {
   if (!bankrollOffered_) return;
   bankrollOffered_ = false;
-  controls_.newBankroll.SetVisible(false);
+  ShowButtons();
   session_.NewBankroll();
   if (onNewBankroll) onNewBankroll();
   ShowSession();
@@ -286,7 +306,7 @@ void TTrainerForm::NewBankrollClick(TComponent&) {
 
 void TTrainerForm::OfferBankroll() {
   bankrollOffered_ = true;
-  controls_.newBankroll.SetVisible(true);
+  ShowButtons();
   ShowStatus();
 }
 
@@ -295,11 +315,20 @@ void TTrainerForm::SetView(View view) {
   listTop_ = 0;
   reviewed_ = 0;
   reviewOpened_ = false;
-  const bool paged = view != View::Holds;
-  controls_.pageUp.SetVisible(paged);
-  controls_.pageDown.SetVisible(paged);
+  ShowButtons();
   ShowHeadings();
   ShowAll();
+}
+
+// The buttons that show the trainer's state: the toggles' captions, the paging buttons of the
+// list and the review, the new bankroll while one is offered.
+void TTrainerForm::ShowButtons() {
+  controls_->hints.SetCaption(hintsOn_ ? "&Hints: on" : "&Hints: off");
+  controls_->warn.SetCaption(warnOn_ ? "&Warn: on" : "&Warn: off");
+  const bool paged = view_ != View::Holds;
+  controls_->pageUp.SetVisible(paged);
+  controls_->pageDown.SetVisible(paged);
+  controls_->newBankroll.SetVisible(bankrollOffered_);
 }
 
 // The mistake chosen in the review's list, in the judgement view.
@@ -328,7 +357,7 @@ bool TTrainerForm::Listing() const { return view_ == View::List || (view_ == Vie
 // The heading above the rows names what stands there.
 void TTrainerForm::ShowHeadings() {
   const bool mistakes = view_ == View::Review && !reviewOpened_;
-  controls_.bestHeading.SetCaption(view_ == View::List ? "All holds" : mistakes ? "Your mistakes" : "Best hold");
+  controls_->bestHeading.SetCaption(view_ == View::List ? "All holds" : mistakes ? "Your mistakes" : "Best hold");
   if (wide_) wide_->valueHeading.SetCaption(mistakes ? "cost in credits" : "expected credits");
 }
 
@@ -425,9 +454,9 @@ void TTrainerForm::ShowHolds() {
     wide_->nextHeading.SetVisible(!list);
   }
   const bool best = judged && !list;
-  controls_.bestText.SetCaption(best ? HoldText(*judged->dealt, judged->ranked->front().hold) : "");
+  controls_->bestText.SetCaption(best ? HoldText(*judged->dealt, judged->ranked->front().hold) : "");
   if (narrow_) {
-    controls_.bestValue.SetCaption(best ? Credits(ExpectedPayout(judged->ranked->front())) + " credits" : "");
+    controls_->bestValue.SetCaption(best ? Credits(ExpectedPayout(judged->ranked->front())) + " credits" : "");
     for (TLabel& covered : narrow_->coveredByList) covered.SetVisible(!list);
   }
   ShowList();
@@ -467,8 +496,8 @@ void TTrainerForm::ShowList() {
                                       : view_ == View::List ? HoldLines()
                                                             : MistakeLines();
   for (std::size_t line = 0; line < kListLines; ++line) {
-    TLabel& text = controls_.listHold[line];
-    TLabel& value = controls_.listValue[line];
+    TLabel& text = controls_->listHold[line];
+    TLabel& value = controls_->listValue[line];
     text.SetVisible(shown);
     value.SetVisible(shown);
     if (!shown) continue;
@@ -527,7 +556,7 @@ std::vector<TTrainerForm::ListLine> TTrainerForm::MistakeLines() const {
 
 // The highlight behind the lines of the mistake chosen in the review's list.
 void TTrainerForm::ShowSelection() {
-  TShape& selection = controls_.listSelection;
+  TShape& selection = controls_->listSelection;
   if (view_ != View::Review || reviewOpened_ || session_.MistakesMade().empty()) {
     selection.SetVisible(false);
     return;
@@ -535,7 +564,7 @@ void TTrainerForm::ShowSelection() {
   const auto each = static_cast<std::size_t>(trainer_layout::MistakeLines(width_));
   const std::size_t first = (reviewed_ - listTop_) * each;
   const Rect lines =
-      controls_.listHold[first].get().BoundsRect().Union(controls_.listHold[first + each - 1].get().BoundsRect());
+      controls_->listHold[first].get().BoundsRect().Union(controls_->listHold[first + each - 1].get().BoundsRect());
   selection.SetBounds({lines.left - 4, lines.top, lines.width + 8, lines.height});
   selection.SetVisible(true);
 }
@@ -551,19 +580,19 @@ void TTrainerForm::ShowJudgement() {
     lines = moment_ == Moment::Dealt && view_ != View::Review ? WarningOf(*judged, verdict)
                                                                : VerdictOf(*judged, verdict);
   }
-  TLabel& first = controls_.judgement.front();
+  TLabel& first = controls_->judgement.front();
   std::array<std::string, std::tuple_size_v<decltype(lines.text)>> fitted;
   bool same = first.Font().color == lines.color;
   for (std::size_t line = 0; line < fitted.size(); ++line) {
-    fitted[line] = Fitting(controls_.judgement[line], lines.text[line]);
-    same = same && controls_.judgement[line].get().Caption() == fitted[line];
+    fitted[line] = Fitting(controls_->judgement[line], lines.text[line]);
+    same = same && controls_->judgement[line].get().Caption() == fitted[line];
   }
   if (same) return;
-  InvalidateTogether(*this, controls_.judgement);
+  InvalidateTogether(*this, controls_->judgement);
   TFont font = first.Font();
   font.color = lines.color;
   first.SetFont(font);
-  for (std::size_t line = 0; line < fitted.size(); ++line) controls_.judgement[line].get().SetCaption(fitted[line]);
+  for (std::size_t line = 0; line < fitted.size(); ++line) controls_->judgement[line].get().SetCaption(fitted[line]);
 }
 
 TTrainerForm::Judgement TTrainerForm::VerdictOf(const Judged& judged, const DrawVerdict& verdict) {
@@ -667,7 +696,7 @@ void TTrainerForm::ShowStatus() {
   } else {
     status = "Judged. Deal the next hand.";
   }
-  controls_.status.SetCaption(status);
+  controls_->status.SetCaption(status);
 }
 
 void TTrainerForm::PollOptimalReturn() {

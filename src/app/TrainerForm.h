@@ -50,6 +50,9 @@ class TTrainerForm : public TForm, public GameObserver {
   ~TTrainerForm() override;
 
   trainer_layout::Width LayoutWidth() const { return width_; }
+  // Changes the layout, the window's size with it (its top-left corner staying), keeping all
+  // that the trainer shows.
+  void SetLayoutWidth(trainer_layout::Width width);
 
   // The buttons.
   void HintsClick(TComponent& sender);
@@ -141,6 +144,7 @@ class TTrainerForm : public TForm, public GameObserver {
   };
   enum class View { Holds, List, Review };
 
+  void BuildLayout();
   static Controls MakeControls(TTrainerForm& form, trainer_layout::Width width);
   WideControls ResolveWide();
   RankRow ResolveRow(std::size_t row);
@@ -152,6 +156,7 @@ class TTrainerForm : public TForm, public GameObserver {
   int ListLength() const;
   void KeepReviewedInView();
   void SetView(View view);
+  void ShowButtons();
   void OpenReviewed();
   void Back();
   bool Listing() const;
@@ -179,7 +184,7 @@ class TTrainerForm : public TForm, public GameObserver {
   TForm& gameWindow_;
   trainer_layout::Width width_;
   TSmallCard::Faces cardFaces_;  // the rows' cards, drawn once each
-  Controls controls_;
+  std::optional<Controls> controls_;  // those of the layout width_ names
   std::optional<WideControls> wide_;
   std::optional<NarrowControls> narrow_;
   TTimer& optimalPoll_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +39,10 @@ class TComponent {
   }
 
   const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
+
+ protected:
+  // Destroys the owned components that `doomed` picks; the others keep their order.
+  void DestroyComponents(const std::function<bool(const TComponent&)>& doomed);
 
  private:
   TComponent* owner_;

@@ -790,6 +790,76 @@ TEST_F(TrainerTest, OutOfCreditsTheOpenTrainerOffersANewBankrollAndTheClosedOneN
   EXPECT_EQ(Text("Pot"), "100");
 }
 
+// The layout changes under the trainer's state: the other layout's controls show what the
+// trainer showed, its window takes their size, and they answer the keys.
+TEST_F(TrainerTest, ChangingTheLayoutKeepsWhatTheTrainerShows) {
+  TTrainerForm& trainer = OpenTrainer();
+  PressInTrainer(Key::Character, 'h');
+  PressInTrainer(Key::Character, 'w');
+  Press(Key::Return);
+  const HoldMask best = RowHold(1);
+  const std::string bestText = TrainerText("BestText");
+  const std::string status = TrainerText("Status");
+  const auto expectShownAsWhole = [&](const char* when) {
+    application.PaintPending();
+    const Surface painted = backend.Windows().at(trainer.Window()).screen;
+    trainer.Invalidate();
+    trainer.Update();
+    EXPECT_TRUE(painted == backend.Windows().at(trainer.Window()).screen) << when;
+  };
+
+  trainer.SetLayoutWidth(trainer_layout::Width::Narrow);
+  const Rect narrow = backend.Windows().at(trainer.Window()).bounds;
+  EXPECT_EQ((Size{narrow.width, narrow.height}), trainer_layout::kNarrowClientSize);
+  EXPECT_EQ(trainer.Find<TSmallCard>(CardName(1, 1)), nullptr) << "the wide layout's rows are gone";
+  EXPECT_EQ(On<TButton>(trainer, "Hints").Caption(), "&Hints: on");
+  EXPECT_EQ(On<TButton>(trainer, "Warn").Caption(), "&Warn: on");
+  EXPECT_EQ(TrainerText("BestText"), bestText);
+  EXPECT_EQ(TrainerText("Status"), status);
+  expectShownAsWhole("narrow");
+
+  for (int p = 1; p <= 5; ++p)
+    if (Keeps(best, static_cast<std::size_t>(p - 1))) Press(Key::Character, static_cast<char>('0' + p));
+  Press(Key::Return);
+  const std::string verdict = TrainerText("Verdict1");
+  EXPECT_TRUE(verdict.starts_with("Your hold was the best")) << verdict;
+  EXPECT_TRUE(TrainerText("SessionLine").starts_with("1 hand,"));
+
+  trainer.SetLayoutWidth(trainer_layout::Width::Wide);
+  const Rect wide = backend.Windows().at(trainer.Window()).bounds;
+  EXPECT_EQ((Size{wide.width, wide.height}), trainer_layout::kWideClientSize);
+  EXPECT_EQ((Point{wide.left, wide.top}), (Point{narrow.left, narrow.top})) << "the corner stays";
+  EXPECT_EQ(RowHold(1), best);
+  EXPECT_EQ(TrainerText("Verdict1"), verdict);
+  EXPECT_EQ(TrainerText("Hands"), "1");
+  expectShownAsWhole("wide");
+  PressInTrainer(Key::Character, 'h');
+  EXPECT_FALSE(trainer.HintsOn()) << "the new Hints button answers its key";
+}
+
+// The narrow layout's review shows fewer mistakes a page: the one chosen stays in view, framed.
+TEST_F(TrainerTest, ChangingTheLayoutKeepsTheChosenMistakeInView) {
+  TTrainerForm& trainer = OpenTrainer();
+  for (int hand = 0; hand < 6; ++hand) {
+    const Hand dealt{CardOf(2 + hand, kSpades), CardOf(4 + hand, kSpades), CardOf(7, kHearts), CardOf(9, kClubs),
+                     CardOf(13, kDiamonds)};
+    trainer.HandDealt(dealt);
+    trainer.HandDrawn({true, true, true, true, true}, dealt, 0);
+  }
+  PressInTrainer(Key::Character, 'r');
+  PressInTrainer(Key::End);
+  const std::string oldest = TrainerText("ListHold11");  // the sixth mistake's first line
+  ASSERT_TRUE(oldest.starts_with("6. ")) << oldest;
+
+  trainer.SetLayoutWidth(trainer_layout::Width::Narrow);
+  const auto& selection = On<TShape>(trainer, trainer_layout::name::kListSelection);
+  ASSERT_TRUE(selection.Visible());
+  const Rect chosen = selection.BoundsRect();
+  const Rect last = On<TLabel>(trainer, "ListHold16").BoundsRect();
+  EXPECT_TRUE(chosen.Contains({last.left, last.top})) << "the sixth of four a page ends the page";
+  EXPECT_EQ(TrainerText("ListHold13"), oldest);
+}
+
 // Both layouts fit their fixed client sizes, and the narrow one shows the best hold as text
 // with its value, the verdict and the session in a line.
 TEST_F(TrainerTest, BothLayoutsFitTheirClientSizeAndTheNarrowOneWritesTheBestHold) {
