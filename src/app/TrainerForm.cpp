@@ -4,6 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "app/HoldText.h"
 #include "app/SmallCard.h"
@@ -11,8 +12,9 @@
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
+#include "platform/Text.h"
 #include "platform/Timer.h"
-#include "strategy/HoldPatterns.h"
+#include "strategy/MachineChart.h"
 
 namespace {
 
@@ -39,8 +41,24 @@ std::string Percent(const std::string& number) { return number + "%"; }
 
 std::string Credits(const DrawRational& value) { return value.Format(kDecimals); }
 
-std::string PatternName(const Hand& dealt, HoldMask hold) {
-  return std::string(HoldPatterns()[PatternOf(dealt, hold)].name);
+// The fullest of the wordings whose lines fit the label; the shortest when none does. A single
+// wording is taken as it is, unmeasured.
+std::string Fitting(const TLabel& label, const Wordings& wordings) {
+  if (wordings.empty()) return "";
+  for (std::size_t at = 0; at + 1 < wordings.size(); ++at)
+    if (static_cast<int>(WrapText(label.Font(), wordings[at], label.Width()).size()) * LineHeight(label.Font()) <=
+        label.Height())
+      return wordings[at];
+  return wordings.back();
+}
+
+// The chart's words for the judged hold, and the line below them: the penalty card that
+// decided, or else both holds as text.
+ChartWords WordsOf(const Hand& dealt, const RankedHolds& ranked, const DrawVerdict& verdict) {
+  ChartWords words = WordsOfDraw(MachineChart(), dealt, ranked, verdict.chosen.hold);
+  if (words.penalty.empty() && !verdict.ChoseBest())
+    words.penalty = {"Best: " + HoldText(dealt, verdict.best.hold) + "; yours: " + HoldText(dealt, verdict.chosen.hold) + "."};
+  return words;
 }
 
 void SetTextColor(TLabel& label, TColor color) {
@@ -264,15 +282,6 @@ void TTrainerForm::ListLineClick(std::size_t line) {
   if (chosen >= session_.MistakesMade().size()) return;
   reviewed_ = chosen;
   OpenReviewed();
-}
-
-// "Three to a royal flush beats Four to a flush on this table", in the names of the hold
-// patterns the machine's strategy chart is made of; of two holds of one pattern, its rule.
-std::string TTrainerForm::Why(const Hand& dealt, const DrawVerdict& verdict) {
-  const HoldPattern& best = HoldPatterns()[PatternOf(dealt, verdict.best.hold)];
-  const HoldPattern& yours = HoldPatterns()[PatternOf(dealt, verdict.chosen.hold)];
-  if (&best != &yours) return std::string(best.name) + " beats " + std::string(yours.name) + " on this table.";
-  return "Both are " + std::string(best.name) + ": " + std::string(TieRuleText(best.tie)) + ".";
 }
 
 // A page of the list, or of the review's list; one mistake of the review once one is open.
@@ -568,39 +577,40 @@ void TTrainerForm::ShowJudgement() {
   Judgement lines;
   if (judged && judged->chosen) {
     const DrawVerdict verdict = JudgeDraw(*judged->ranked, *judged->chosen);
-    lines = moment_ == Moment::Dealt && view_ != View::Review ? WarningOf(verdict)
-                                                               : VerdictOf(*judged->dealt, verdict);
+    lines = moment_ == Moment::Dealt && view_ != View::Review ? WarningOf(*judged, verdict)
+                                                               : VerdictOf(*judged, verdict);
   }
   TLabel& first = controls_->judgement.front();
+  std::array<std::string, std::tuple_size_v<decltype(lines.text)>> fitted;
   bool same = first.Font().color == lines.color;
-  for (std::size_t line = 0; line < lines.text.size(); ++line)
-    same = same && controls_->judgement[line].get().Caption() == lines.text[line];
+  for (std::size_t line = 0; line < fitted.size(); ++line) {
+    fitted[line] = Fitting(controls_->judgement[line], lines.text[line]);
+    same = same && controls_->judgement[line].get().Caption() == fitted[line];
+  }
   if (same) return;
   InvalidateTogether(*this, controls_->judgement);
   TFont font = first.Font();
   font.color = lines.color;
   first.SetFont(font);
-  for (std::size_t line = 0; line < lines.text.size(); ++line) controls_->judgement[line].get().SetCaption(lines.text[line]);
+  for (std::size_t line = 0; line < fitted.size(); ++line) controls_->judgement[line].get().SetCaption(fitted[line]);
 }
 
-TTrainerForm::Judgement TTrainerForm::VerdictOf(const Hand& dealt, const DrawVerdict& verdict) {
+TTrainerForm::Judgement TTrainerForm::VerdictOf(const Judged& judged, const DrawVerdict& verdict) {
+  const ChartWords words = WordsOf(*judged.dealt, *judged.ranked, verdict);
   const std::string chosen = Credits(ExpectedPayout(verdict.chosen));
   if (verdict.ChoseBest())
-    return {{"Your hold was the best: " + chosen + " credits expected.", "", PatternName(dealt, verdict.best.hold) + ".",
-             ""},
+    return {{Wordings{"Your hold was the best: " + chosen + " credits expected."}, {}, words.why, words.penalty},
             trainer_layout::kBestColor};
-  return {{"Your hold: " + chosen + " credits expected; the best: " + Credits(ExpectedPayout(verdict.best)) + ".",
-           "The difference cost you " + Credits(verdict.cost) + " credits.", Why(dealt, verdict),
-           "Best: " + HoldText(dealt, verdict.best.hold) + "; yours: " + HoldText(dealt, verdict.chosen.hold) + "."},
+  return {{Wordings{"Your hold: " + chosen + " credits expected; the best: " + Credits(ExpectedPayout(verdict.best)) + "."},
+           Wordings{"The difference cost you " + Credits(verdict.cost) + " credits."}, words.why, words.penalty},
           trainer_layout::kMistakeColor};
 }
 
-TTrainerForm::Judgement TTrainerForm::WarningOf(const DrawVerdict& verdict) const {
-  return {{"Wait: your hold costs " + Credits(verdict.cost) + " credits.",
-           "Best: " + HoldText(dealt_, verdict.best.hold) + ", " + Credits(ExpectedPayout(verdict.best)) +
-               " credits expected.",
-           Why(dealt_, verdict),
-           "Draw again to draw your hold, or change it."},
+// The best hold and its value show in the rows (or as text in the narrow layout).
+TTrainerForm::Judgement TTrainerForm::WarningOf(const Judged& judged, const DrawVerdict& verdict) {
+  const ChartWords words = WordsOf(*judged.dealt, *judged.ranked, verdict);
+  return {{Wordings{"Wait: your hold costs " + Credits(verdict.cost) + " credits."},
+           Wordings{"Draw again to draw it, or change your hold."}, words.why, words.penalty},
           trainer_layout::kMistakeColor};
 }
 

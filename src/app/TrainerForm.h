@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ChartWords.h"
 #include "app/SmallCard.h"
 #include "app/TrainerLayout.h"
 #include "app/TrainerSession.h"
@@ -128,9 +129,10 @@ class TTrainerForm : public TForm, public GameObserver {
     const RankedHolds* ranked;
     std::optional<HoldMask> chosen;  // once drawn
   };
-  // The four lines of the judgement and the colour of the first.
+  // The four lines of the judgement, each as wordings from the fullest to the shortest, and
+  // the colour of the first.
   struct Judgement {
-    std::array<std::string, 4> text;
+    std::array<Wordings, 4> text;
     TColor color = trainer_layout::kTextColor;
   };
   enum class Moment { NoHand, Dealt, Drawn };
@@ -169,9 +171,8 @@ class TTrainerForm : public TForm, public GameObserver {
   std::vector<ListLine> MistakeLines() const;
   void ShowSelection();
   void ShowJudgement();
-  static Judgement VerdictOf(const Hand& dealt, const DrawVerdict& verdict);
-  Judgement WarningOf(const DrawVerdict& verdict) const;
-  static std::string Why(const Hand& dealt, const DrawVerdict& verdict);
+  static Judgement VerdictOf(const Judged& judged, const DrawVerdict& verdict);
+  static Judgement WarningOf(const Judged& judged, const DrawVerdict& verdict);
   int Page() const;
   void ShowSession();
   void ShowSessionLine();
