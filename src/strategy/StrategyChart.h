@@ -12,6 +12,9 @@
 //
 // A chart is immutable once made; any thread may ask it.
 #pragma once
+#ifndef DRAWPOKER_LAYER_STRATEGY
+#error "strategy/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <cstdint>
 #include <string_view>

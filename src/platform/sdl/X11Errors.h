@@ -1,4 +1,7 @@
 #pragma once
+#ifndef DRAWPOKER_LAYER_PLATFORM_SDL
+#error "platform/sdl/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 // SDL wakes its own waiting thread by sending an X event to one of our windows over a second
 // connection. A wake-up that is still queued when that window is destroyed comes back as a
