@@ -97,7 +97,7 @@ finish_step() {
   local count; count=$(printf '%s' "$added" | grep -c . || true)
   echo "-- $name: $(elapsed), $count packages installed"
   [[ $count -gt 0 ]] && printf '%s\n' "$added" | paste -sd ' ' | fold -s -w 100 | sed 's/^/   /'
-  summary+=("$(printf '%-28s %9s  %4d packages' "$name" "$(elapsed)" "$count")")
+  summary+=("$(printf '%-32s %9s  %4d packages' "$name" "$(elapsed)" "$count")")
 }
 
 bind() {  # bind <host folder or file> <path in the root> [ro]
@@ -117,7 +117,7 @@ start_step "debootstrap --variant=minbase $suite from $mirror into $root"
 debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
   { tail -n 20 "$root.debootstrap.log" >&2; exit 1; }
 echo "-- debootstrap: $(elapsed), $(installed_in_root | wc -l) packages in the root"
-summary+=("$(printf '%-28s %9s  %4d packages' "debootstrap (minbase)" "$(elapsed)" "$(installed_in_root | wc -l)")")
+summary+=("$(printf '%-32s %9s  %4d packages' "debootstrap (minbase)" "$(elapsed)" "$(installed_in_root | wc -l)")")
 
 mount -t proc proc "$root/proc" && mounts+=("$root/proc")
 mount -t sysfs sysfs "$root/sys" && mounts+=("$root/sys")
@@ -137,7 +137,7 @@ git clone --quiet --bare "$source_repository" "$root/srv/drawpoker.git"
 in_root git clone --quiet /srv/drawpoker.git /root/drawpoker
 cloned=$(in_root git -C /root/drawpoker log -1 --format='%h %s')
 echo "-- cloned $cloned"
-summary+=("$(printf '%-28s %9s' "git clone" "$(elapsed)")")
+summary+=("$(printf '%-32s %9s' "git clone" "$(elapsed)")")
 
 # An Xvfb of this machine, shared into the root through its socket. The root's own test
 # servers keep their sockets in the root; they see the display number as taken, both by its
@@ -189,15 +189,14 @@ deb=$(cd "$root/root" && ls drawpoker_*.deb)
 finish_step "package built" "$before"
 echo "-- $deb: $(du -h "$root/root/$deb" | cut -f1)"
 
-# Findings only an upload to the archive can clear: a first upload closes its "intent to
-# package" bug, which a package built outside Debian has none of.
-archive_only_tags=(initial-upload-closes-no-bugs)
 start_step "lintian --pedantic"
 before=$(installed_in_root)
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends lintian >/dev/null
 in_root sh -c 'cd /root && lintian --pedantic --display-info drawpoker_*.changes' >"$root/root/lintian.log" 2>&1 || true
-sed 's/^/   /' "$root/root/lintian.log"
-refused=$(grep -E '^[EW]: ' "$root/root/lintian.log" | grep -vwF -f <(printf '%s\n' "${archive_only_tags[@]}") || true)
+# lintian's own note that it runs as root is no finding.
+findings=$(grep -v 'running with root privileges' "$root/root/lintian.log" || true)
+[[ -n "$findings" ]] && printf '%s\n' "$findings" | sed 's/^/   /' || echo "   (no findings)"
+refused=$(printf '%s\n' "$findings" | grep -E '^[EW]: ' || true)
 finish_step "lintian" "$before"
 [[ -z "$refused" ]] || { echo "lintian found errors or warnings" >&2; exit 1; }
 
@@ -233,13 +232,14 @@ wait "$game" && status=0 || status=$?
 game=""
 sounds_played || { echo "the installed game played no sound at the deal" >&2; exit 1; }
 echo "-- the deal played the installed sounds; exit code $status on SIGTERM"
-summary+=("$(printf '%-28s %9s' "installed game: window, sounds" "$(elapsed)")")
+summary+=("$(printf '%-32s %9s' "installed game: window, sounds" "$(elapsed)")")
 [[ $status -eq 0 ]] || exit 1
 
 start_step "man 6 drawpoker"
 page=$(in_root env MANWIDTH=80 MANPAGER=cat man 6 drawpoker 2>&1)
 printf '%s\n' "$page" | head -n 6 | sed 's/^/   /'
 [[ "$page" == *"DRAWPOKER(6)"* ]] || { echo "man 6 drawpoker shows no page" >&2; exit 1; }
+summary+=("$(printf '%-32s %9s' "man 6 drawpoker" "$(elapsed)")")
 
 # Removing the package takes its files; autoremove then takes what it alone needed.
 start_step "apt remove drawpoker, apt autoremove"
@@ -247,10 +247,10 @@ package_files=$(in_root dpkg-query -L drawpoker)
 in_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq drawpoker >/dev/null
 in_root env DEBIAN_FRONTEND=noninteractive apt-get autoremove -y -qq >/dev/null
 left=$(while read -r file; do [[ -f "$root$file" ]] && echo "$file"; done <<<"$package_files" || true)
-state=$(in_root dpkg-query -W -f='${db:Status-Abbrev}' drawpoker 2>/dev/null || echo "not known")
+state=$(in_root dpkg-query -W -f='${db:Status-Abbrev}' drawpoker 2>/dev/null || echo "unknown to dpkg")
 changed=$(diff <(printf '%s\n' "$files_before") <(root_files) || true)
 echo "-- package state after removal: '$state'"
-summary+=("$(printf '%-28s %9s' "apt remove" "$(elapsed)")")
+summary+=("$(printf '%-32s %9s' "apt remove" "$(elapsed)")")
 [[ -z "$left" ]] || { echo "files of the package left behind:" >&2; echo "$left" >&2; exit 1; }
 [[ -z "$changed" ]] || { echo "the root differs from before the installation:" >&2; echo "$changed" >&2; exit 1; }
 echo "-- nothing left behind: the root holds the same files as before apt install"

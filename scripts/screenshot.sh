@@ -46,7 +46,7 @@ fi
 park
 xdotool key F2           # the trainer opens to the right of the game
 xdotool search --sync --name '^Trainer$' >/dev/null
-sleep 1.5                # its first frame, and the machine's optimal return
+sleep 4                  # its first frame, the machine's optimal return and its chart
 click $((813 + 60)) 20   # its Hints button
 park
 xdotool key d            # deal: the trainer shows the best hold at once
@@ -54,5 +54,5 @@ sleep 1
 xdotool key 1 key 4      # hold the first and fourth cards
 xdotool key d            # draw: the trainer judges the hold
 sleep 1.5
-import -window root -crop "$((813 + 440))x616+$X+$Y" +repage "$output"
+import -window root -crop "$((813 + 440))x672+$X+$Y" +repage "$output"
 echo "wrote $output"

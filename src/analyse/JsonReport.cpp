@@ -39,6 +39,7 @@ json HoldJson(const Hand& dealt, const HoldValue& value, const StrategyChart& ch
           {"kept", Cards(dealt, value.hold)},
           {"pattern", line.pattern},
           {"chartLine", line.number},
+          {"rankBelowLine", line.exception ? json(line.exception->below) : json(nullptr)},
           {"expectedPayout", value.ExpectedPayout()},
           {"exactExpectedPayout", FractionText(value.totalPayout, value.draws)},
           {"draws", value.draws},
@@ -85,15 +86,22 @@ void WriteReturnJson(std::ostream& out, const Request& request, const GameRun& r
 
 void WriteChartJson(std::ostream& out, const Request& request, const ChartRun& run) {
   const StrategyChart& chart = run.chart;
+  const ChartReturn& figures = chart.Return();
+  const WideInt wager = WideInt{figures.denominator} * request.table.bet;
   json lines = json::array();
-  for (const ChartLine& line : chart.Lines())
+  for (const ChartLine& line : chart.Lines()) {
+    json exceptions = json::array();
+    for (const ChartException& exception : line.exceptions)
+      exceptions.push_back({{"unless", PenaltyText(exception.penalties)},
+                            {"rankBelowLine", exception.below},
+                            {"saves", Ratio(exception.saves, wager)}});
     lines.push_back({{"pattern", line.pattern},
                      {"tie", line.tie == TieRule::Higher ? "higher" : "lower"},
                      {"example", {{"dealt", Cards(line.example, 0b11111)},
                                   {"kept", Cards(line.example, line.exampleHold)}}},
-                     {"deals", line.deals}});
-  const ChartReturn& figures = chart.Return();
-  const WideInt wager = WideInt{figures.denominator} * request.table.bet;
+                     {"deals", line.deals},
+                     {"exceptions", exceptions}});
+  }
   const json report = {
       {"payTable", TableJson(request.table)},
       {"length", chart.Length() == ChartLength::Short ? "short" : "complete"},

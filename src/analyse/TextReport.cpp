@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -75,7 +76,13 @@ void WriteHandText(std::ostream& out, const Request& request, const RankedHolds&
                     static_cast<double>(value.finals[rung]) / static_cast<double>(value.draws));
     const HoldLine line = chart.LineOf(request.dealt, value.hold);
     out << (line.number ? Format("  %4d ", line.number) : std::string("     - "))
-        << line.pattern << "\n";
+        << line.pattern;
+    if (line.exception)
+      out << "; " << PenaltyText(line.exception->penalties) << ": ranks "
+          << (line.exception->below == 0
+                  ? std::string("above line 1")
+                  : "just below line " + std::to_string(line.exception->below));
+    out << "\n";
   }
 }
 
@@ -104,22 +111,30 @@ void WriteReturnText(std::ostream& out, const Request& request, const GameRun& r
 
 void WriteChartText(std::ostream& out, const Request& request, const ChartRun& run) {
   const StrategyChart& chart = run.chart;
+  const ChartReturn& figures = chart.Return();
+  const WideInt wager = WideInt{figures.denominator} * request.table.bet;
+  int width = 0;
+  for (const ChartLine& line : chart.Lines())
+    width = std::max(width, static_cast<int>(line.pattern.size()));
   out << (chart.Length() == ChartLength::Short ? "Short strategy chart" : "Strategy chart")
       << " for " << TableText(request.table) << "\n"
       << "Play the highest line the deal shows. Of two holds on one line keep the higher cards,\n"
       << "unless the line says otherwise.\n\n"
-      << Format("Line  %-52s  %-25s  %s\n", "Pattern", "Example: kept / discarded",
+      << Format("Line  %-*s  %-25s  %s\n", width, "Pattern", "Example: kept / discarded",
                 "Played in");
   int number = 0;
   for (const ChartLine& line : chart.Lines()) {
-    out << Format("%4d  %-52s  %-25s  %9.4f %%\n", ++number, std::string(line.pattern).c_str(),
+    out << Format("%4d  %-*s  %-25s  %9.4f %%\n", ++number, width, std::string(line.pattern).c_str(),
                   KeptText(line.example, line.exampleHold).c_str(),
                   100.0 * static_cast<double>(line.deals) / kFiveCardHandCount);
     if (line.tie != TieRule::Higher)
       out << "      (" << TieRuleText(line.tie) << ")\n";
+    for (const ChartException& exception : line.exceptions)
+      out << "      unless " << PenaltyText(exception.penalties) << ": rank it "
+          << (exception.below == 0 ? std::string("above line 1")
+                                   : "just below line " + std::to_string(exception.below))
+          << " (saves " << DecimalText(100 * exception.saves, wager, 6) << " points)\n";
   }
-  const ChartReturn& figures = chart.Return();
-  const WideInt wager = WideInt{figures.denominator} * request.table.bet;
   out << "\nReturn playing by the chart: " << PercentText(figures.chartNumerator, wager)
       << " (exactly " << FractionText(figures.chartNumerator, wager) << ")\n"
       << "Return under perfect play:   " << PercentText(figures.optimalNumerator, wager) << "\n"

@@ -40,74 +40,96 @@ std::string PatternName(const Hand& dealt, HoldMask hold) {
   return std::string(HoldPatterns()[PatternOf(dealt, hold)].name);
 }
 
+// Marks the area the labels span as one, so that their own areas fold into it.
+template <std::size_t N>
+void InvalidateTogether(TForm& form, const std::array<std::reference_wrapper<TLabel>, N>& labels) {
+  Rect area;
+  for (const TLabel& label : labels) area = area.Union(label.BoundsRect());
+  form.Invalidate(area);
+}
+
 }  // namespace
 
 TTrainerForm::TTrainerForm(TApplication& application, TForm& gameWindow, Width width)
-    : TForm(application), gameWindow_(gameWindow), width_(width), engine_(MachinePays(), MachineThreads()) {
+    : TForm(application),
+      gameWindow_(gameWindow),
+      width_(width),
+      controls_(MakeControls(*this, width)),
+      optimalPoll_(Add<TTimer>("OptimalPoll")),
+      engine_(MachinePays(), MachineThreads()) {
   SetCaption(std::string(trainer_layout::kCaption));
   SetColor(trainer_layout::kColor);
   SetFont(layout::ToFont({}));
   SetClientSize(trainer_layout::ClientSize(width));
   SetResizable(false);
-  layout::BuildComponents(*this, trainer_layout::Components(width));
-  FindControls();
+  if (width == Width::Wide) {
+    wide_.emplace(ResolveWide());
+  } else {
+    narrow_.emplace(NarrowControls{layout::Resolve<TLabel>(*this, name::kSessionLine),
+                                   layout::ResolveAll<TLabel>(*this, name::kCoveredByList)});
+  }
   FitWrappedLabels();
   onKeyPreview = [this](const Event& key) { return HandleTrainerKey(key); };
 
-  optimal_ = std::async(std::launch::async,
-                        [this] { return AnalyseGame(engine_, kBet, MachineThreads()); });
-  auto& poll = Add<TTimer>("OptimalPoll");
-  poll.SetInterval(Milliseconds{trainer_layout::kOptimalPollInterval});
-  poll.onTimer = [this](TComponent&) { PollOptimalReturn(); };
-  poll.SetEnabled(true);
-  PollOptimalReturn();
+  optimal_ = std::async(std::launch::async, [this] { return AnalyseGame(engine_, kBet, MachineThreads()); });
+  optimalPoll_.SetInterval(Milliseconds{trainer_layout::kOptimalPollInterval});
+  optimalPoll_.onTimer = [this](TComponent&) { PollOptimalReturn(); };
+  optimalPoll_.SetEnabled(true);
   ShowStatus();
   ShowSession();
 }
 
 TTrainerForm::~TTrainerForm() = default;
 
+// Builds the layout's components and resolves the handles both layouts have.
+TTrainerForm::Controls TTrainerForm::MakeControls(TTrainerForm& form, Width width) {
+  layout::BuildComponents(form, trainer_layout::Components(width));
+  using layout::Resolve;
+  using layout::ResolveAll;
+  return {Resolve<TButton>(form, name::kHints),
+          Resolve<TButton>(form, name::kWarn),
+          Resolve<TButton>(form, name::kPageUp),
+          Resolve<TButton>(form, name::kPageDown),
+          Resolve<TButton>(form, name::kNewBankroll),
+          Resolve<TLabel>(form, name::kStatus),
+          Resolve<TLabel>(form, name::kBestText),
+          Resolve<TLabel>(form, name::kBestValue),
+          ResolveAll<TLabel>(form, name::kJudgement),
+          ResolveAll<TLabel>(form, name::kListHold),
+          ResolveAll<TLabel>(form, name::kListValue)};
+}
+
+TTrainerForm::WideControls TTrainerForm::ResolveWide() {
+  std::vector<RankRow> rows;
+  for (std::size_t row = 0; row < trainer_layout::kRankRows; ++row) rows.push_back(ResolveRow(row));
+  return {std::move(rows), layout::Resolve<TLabel>(*this, name::kNextHeading),
+          layout::ResolveAll<TLabel>(*this, figure::kAll), layout::ResolveAll<TLabel>(*this, figure::kHits),
+          layout::ResolveAll<TLabel>(*this, figure::kExpected)};
+}
+
 // Wrapped labels keep the bounds of the layout: fitted to their text, they would wrap the next
 // text at the width of the last one.
 void TTrainerForm::FitWrappedLabels() {
   for (const trainer_layout::ComponentEntry& entry : trainer_layout::Components(width_)) {
     if (!entry.wordWrap) continue;
-    TLabel& label = Label(entry.name);
+    TLabel& label = layout::Resolve<TLabel>(*this, entry.name);
     label.SetAutoSize(false);
     label.SetBounds(entry.bounds);
   }
 }
 
-// Past a handful of separate areas a form repaints all that they span: a deal's twenty cards,
-// or a draw's two dozen figures, would repaint the whole window, every label on it. So a row
-// repaints as one area, from its first mark to the right edge of its value, and the session's
-// figures as a column each, without their captions.
-void TTrainerForm::FindControls() {
-  for (const auto& component : Components())
-    if (auto* label = dynamic_cast<TLabel*>(component.get())) labels_.emplace(label->Name(), label);
-  for (const std::string_view line : {name::kVerdict1, name::kVerdict2, name::kWhy1, name::kWhy2})
-    judgementLines_.push_back(&Label(line));
-  if (width_ == Width::Narrow) return;
-  for (std::size_t row = 0; row < trainer_layout::kRankRows; ++row) FindRow(row);
-  for (const std::string_view figureName : figure::kAll) sessionColumns_[0].push_back(&Label(figureName));
-  for (const std::string_view hits : figure::kHits) sessionColumns_[1].push_back(&Label(hits));
-  for (const std::string_view expected : figure::kExpected) sessionColumns_[2].push_back(&Label(expected));
-}
-
-void TTrainerForm::FindRow(std::size_t row) {
-  RankRow controls;
-  for (std::size_t at = 0; at < 5; ++at) {
-    controls.cards[at] = Find<TSmallCard>(trainer_layout::row::kCard[row][at]);
-    controls.marks[at] = Find<TShape>(trainer_layout::row::kFrame[row][at]);
-    if (controls.cards[at] != nullptr) controls.cards[at]->SetFaces(&cardFaces_);
-    if (controls.cards[at] == nullptr || controls.marks[at] == nullptr)
-      throw std::logic_error("the trainer's layout lacks a card of row " + std::to_string(row + 1));
-  }
-  controls.value = &Label(trainer_layout::row::kValue[row]);
-  controls.text = &Label(trainer_layout::row::kText[row]);
-  const Rect marks = controls.marks.front()->BoundsRect();
-  controls.area = {marks.left, marks.top, ClientSize().width - marks.left, marks.height};
-  rows_.push_back(controls);
+// Past a handful of separate areas a form repaints all that they span: a deal's twenty cards
+// would repaint the whole window, every label on it. So a row repaints as one area, from its
+// first mark to the right edge its value is aligned to.
+TTrainerForm::RankRow TTrainerForm::ResolveRow(std::size_t row) {
+  namespace rows = trainer_layout::row;
+  RankRow controls{layout::ResolveAll<TSmallCard>(*this, rows::kCard[row]),
+                   layout::ResolveAll<TShape>(*this, rows::kFrame[row]),
+                   layout::Resolve<TLabel>(*this, rows::kValue[row]), {}};
+  for (TSmallCard& card : controls.cards) card.SetFaces(&cardFaces_);
+  const Rect marks = controls.marks.front().get().BoundsRect();
+  controls.area = {marks.left, marks.top, controls.value.BoundsRect().Right() - marks.left, marks.height};
+  return controls;
 }
 
 bool TTrainerForm::HandleTrainerKey(const Event& key) {
@@ -143,13 +165,13 @@ void TTrainerForm::Step(int lines) {
 
 void TTrainerForm::HintsClick(TComponent&) {
   hintsOn_ = !hintsOn_;
-  SetButtonCaption(name::kHints, hintsOn_ ? "&Hints: on" : "&Hints: off");
+  controls_.hints.SetCaption(hintsOn_ ? "&Hints: on" : "&Hints: off");
   ShowAll();
 }
 
 void TTrainerForm::WarnClick(TComponent&) {
   warnOn_ = !warnOn_;
-  SetButtonCaption(name::kWarn, warnOn_ ? "&Warn: on" : "&Warn: off");
+  controls_.warn.SetCaption(warnOn_ ? "&Warn: on" : "&Warn: off");
   if (!warnOn_) warnedHold_.reset();
   ShowAll();
 }
@@ -159,6 +181,15 @@ void TTrainerForm::AllHoldsClick(TComponent&) { SetView(view_ == View::List ? Vi
 void TTrainerForm::ReviewClick(TComponent&) { SetView(view_ == View::Review ? View::Holds : View::Review); }
 
 // A page of the list, or one mistake of the review.
+// "Three to a royal flush beats Four to a flush on this table", in the names of the hold
+// patterns the machine's strategy chart is made of; of two holds of one pattern, its rule.
+std::string TTrainerForm::Why(const Hand& dealt, const DrawVerdict& verdict) {
+  const HoldPattern& best = HoldPatterns()[PatternOf(dealt, verdict.best.hold)];
+  const HoldPattern& yours = HoldPatterns()[PatternOf(dealt, verdict.chosen.hold)];
+  if (&best != &yours) return std::string(best.name) + " beats " + std::string(yours.name) + " on this table.";
+  return "Both are " + std::string(best.name) + ": " + std::string(TieRuleText(best.tie)) + ".";
+}
+
 int TTrainerForm::Page() const { return view_ == View::List ? static_cast<int>(kListLines) : 1; }
 
 void TTrainerForm::PageUpClick(TComponent&) { Step(-Page()); }
@@ -168,7 +199,7 @@ void TTrainerForm::PageDownClick(TComponent&) { Step(Page()); }
 void TTrainerForm::NewBankrollClick(TComponent&) {
   if (!bankrollOffered_) return;
   bankrollOffered_ = false;
-  Button(name::kNewBankroll).SetVisible(false);
+  controls_.newBankroll.SetVisible(false);
   session_.NewBankroll();
   if (onNewBankroll) onNewBankroll();
   ShowSession();
@@ -177,7 +208,7 @@ void TTrainerForm::NewBankrollClick(TComponent&) {
 
 void TTrainerForm::OfferBankroll() {
   bankrollOffered_ = true;
-  Button(name::kNewBankroll).SetVisible(true);
+  controls_.newBankroll.SetVisible(true);
   ShowStatus();
 }
 
@@ -186,8 +217,8 @@ void TTrainerForm::SetView(View view) {
   listTop_ = 0;
   reviewed_ = 0;
   const bool paged = view != View::Holds;
-  Button(name::kPageUp).SetVisible(paged);
-  Button(name::kPageDown).SetVisible(paged);
+  controls_.pageUp.SetVisible(paged);
+  controls_.pageDown.SetVisible(paged);
   ShowAll();
 }
 
@@ -273,55 +304,50 @@ void TTrainerForm::ShowAll() {
 void TTrainerForm::ShowHolds() {
   const std::optional<Judged> judged = Judging();
   const bool list = view_ == View::List;
-  for (std::size_t row = 0; row < rows_.size(); ++row) {
-    if (judged && !list) {
-      ShowRow(row, *judged->dealt, (*judged->ranked)[row]);
-    } else {
-      HideRow(row);
+  if (wide_) {
+    for (std::size_t row = 0; row < wide_->rows.size(); ++row) {
+      if (judged && !list) {
+        ShowRow(wide_->rows[row], *judged->dealt, (*judged->ranked)[row]);
+      } else {
+        HideRow(wide_->rows[row]);
+      }
     }
+    wide_->nextHeading.SetVisible(!list);
   }
-  if (auto* heading = FindLabel("NextHeading")) heading->SetVisible(!list);
-  if (width_ == Width::Narrow) {
-    const bool best = judged && !list;
-    SetText(name::kBestText, best ? HoldText(*judged->dealt, judged->ranked->front().hold) : "");
-    SetText(name::kBestValue, best ? Credits(ExpectedPayout(judged->ranked->front())) + " credits" : "");
-    for (const std::string_view covered : {name::kBestText, name::kBestValue, std::string_view("DrawHeading"),
-                                           name::kVerdict1, name::kVerdict2, name::kWhy1, name::kWhy2})
-      Label(covered).SetVisible(!list);
+  const bool best = judged && !list;
+  controls_.bestText.SetCaption(best ? HoldText(*judged->dealt, judged->ranked->front().hold) : "");
+  if (narrow_) {
+    controls_.bestValue.SetCaption(best ? Credits(ExpectedPayout(judged->ranked->front())) + " credits" : "");
+    for (TLabel& covered : narrow_->coveredByList) covered.SetVisible(!list);
   }
   ShowList();
 }
 
 // A row repaints only when it shows something new: a draw leaves the rows of its deal alone.
-void TTrainerForm::ShowRow(std::size_t row, const Hand& dealt, const HoldValue& value) {
-  const RankRow& controls = rows_[row];
+void TTrainerForm::ShowRow(const RankRow& controls, const Hand& dealt, const HoldValue& value) {
   const std::string expected = Credits(ExpectedPayout(value));
-  const std::string text = HoldText(dealt, value.hold);
-  bool same = controls.value->Caption() == expected && controls.text->Caption() == text;
+  bool same = controls.value.Caption() == expected;
   for (std::size_t at = 0; at < controls.cards.size(); ++at)
-    same = same && controls.cards[at]->Visible() && controls.cards[at]->Value() == dealt[at] &&
-           controls.marks[at]->Visible() == Keeps(value.hold, at);
+    same = same && controls.cards[at].get().Visible() && controls.cards[at].get().Value() == dealt[at] &&
+           controls.marks[at].get().Visible() == Keeps(value.hold, at);
   if (same) return;
   Invalidate(controls.area);
   for (std::size_t at = 0; at < controls.cards.size(); ++at) {
-    controls.cards[at]->SetValue(dealt[at]);
-    controls.cards[at]->SetVisible(true);
-    controls.marks[at]->SetVisible(Keeps(value.hold, at));
+    controls.cards[at].get().SetValue(dealt[at]);
+    controls.cards[at].get().SetVisible(true);
+    controls.marks[at].get().SetVisible(Keeps(value.hold, at));
   }
-  controls.value->SetCaption(expected);
-  controls.text->SetCaption(text);
+  controls.value.SetCaption(expected);
 }
 
-void TTrainerForm::HideRow(std::size_t row) {
-  const RankRow& controls = rows_[row];
-  if (!controls.cards.front()->Visible() && controls.text->Caption().empty()) return;
+void TTrainerForm::HideRow(const RankRow& controls) {
+  if (!controls.cards.front().get().Visible()) return;
   Invalidate(controls.area);
   for (std::size_t at = 0; at < controls.cards.size(); ++at) {
-    controls.cards[at]->SetVisible(false);
-    controls.marks[at]->SetVisible(false);
+    controls.cards[at].get().SetVisible(false);
+    controls.marks[at].get().SetVisible(false);
   }
-  controls.value->SetCaption("");
-  controls.text->SetCaption("");
+  controls.value.SetCaption("");
 }
 
 // Every hold of the judged hand, best first, a page at a time; the player's own marked.
@@ -329,8 +355,8 @@ void TTrainerForm::ShowList() {
   const std::optional<Judged> judged = Judging();
   const bool shown = view_ == View::List;
   for (std::size_t line = 0; line < kListLines; ++line) {
-    TLabel& hold = Label(name::kListHold[line]);
-    TLabel& value = Label(name::kListValue[line]);
+    TLabel& hold = controls_.listHold[line];
+    TLabel& value = controls_.listValue[line];
     hold.SetVisible(shown);
     value.SetVisible(shown);
     if (!shown) continue;
@@ -363,29 +389,26 @@ void TTrainerForm::ShowJudgement() {
     lines = moment_ == Moment::Dealt && view_ != View::Review ? WarningOf(verdict)
                                                                : VerdictOf(*judged->dealt, verdict);
   }
-  TLabel& first = *judgementLines_.front();
+  TLabel& first = controls_.judgement.front();
   bool same = first.Font().color == lines.color;
   for (std::size_t line = 0; line < lines.text.size(); ++line)
-    same = same && judgementLines_[line]->Caption() == lines.text[line];
+    same = same && controls_.judgement[line].get().Caption() == lines.text[line];
   if (same) return;
-  InvalidateTogether(judgementLines_);
+  InvalidateTogether(*this, controls_.judgement);
   TFont font = first.Font();
   font.color = lines.color;
   first.SetFont(font);
-  for (std::size_t line = 0; line < lines.text.size(); ++line) judgementLines_[line]->SetCaption(lines.text[line]);
+  for (std::size_t line = 0; line < lines.text.size(); ++line) controls_.judgement[line].get().SetCaption(lines.text[line]);
 }
 
 TTrainerForm::Judgement TTrainerForm::VerdictOf(const Hand& dealt, const DrawVerdict& verdict) {
   const std::string chosen = Credits(ExpectedPayout(verdict.chosen));
-  const std::string best = PatternName(dealt, verdict.best.hold);
   if (verdict.ChoseBest())
-    return {{"Your hold was the best: " + chosen + " credits expected.", "", best + ".", ""},
+    return {{"Your hold was the best: " + chosen + " credits expected.", "", PatternName(dealt, verdict.best.hold) + ".",
+             ""},
             trainer_layout::kBestColor};
-  const std::string yours = PatternName(dealt, verdict.chosen.hold);
   return {{"Your hold: " + chosen + " credits expected; the best: " + Credits(ExpectedPayout(verdict.best)) + ".",
-           "The difference cost you " + Credits(verdict.cost) + " credits.",
-           best == yours ? "Both are " + best + ", but the best keeps other cards."
-                         : best + " beats " + yours + " on this table.",
+           "The difference cost you " + Credits(verdict.cost) + " credits.", Why(dealt, verdict),
            "Best: " + HoldText(dealt, verdict.best.hold) + "; yours: " + HoldText(dealt, verdict.chosen.hold) + "."},
           trainer_layout::kMistakeColor};
 }
@@ -394,8 +417,7 @@ TTrainerForm::Judgement TTrainerForm::WarningOf(const DrawVerdict& verdict) cons
   return {{"Wait: your hold costs " + Credits(verdict.cost) + " credits.",
            "Best: " + HoldText(dealt_, verdict.best.hold) + ", " + Credits(ExpectedPayout(verdict.best)) +
                " credits expected.",
-           PatternName(dealt_, verdict.best.hold) + " beats " + PatternName(dealt_, verdict.chosen.hold) +
-               " on this table.",
+           Why(dealt_, verdict),
            "Draw again to draw your hold, or change it."},
           trainer_layout::kMistakeColor};
 }
@@ -409,7 +431,7 @@ void TTrainerForm::ShowSession() {
   const bool played = s.Hands() > 0;
   const std::string unknown(kUnknown);
   // In the order of figure::kAll.
-  SetColumn(sessionColumns_[0],
+  SetColumn(wide_->figures,
             {std::to_string(s.Hands()), std::to_string(s.CreditsBet()), std::to_string(s.CreditsWon()),
              played ? Percent(FormatQuotient(s.CreditsWon() * 100, s.CreditsBet(), kDecimals)) : unknown,
              played ? Percent(s.PerfectWon().PercentOf(s.CreditsBet(), kDecimals)) : unknown,
@@ -423,17 +445,18 @@ void TTrainerForm::ShowSession() {
     hits.push_back(std::to_string(s.Hits(kind)));
     expected.push_back(Credits(s.ExpectedHits(kind)));
   }
-  SetColumn(sessionColumns_[1], hits);
-  SetColumn(sessionColumns_[2], expected);
+  SetColumn(wide_->hits, hits);
+  SetColumn(wide_->expected, expected);
 }
 
 // The labels of a column that change repaint as one area.
-void TTrainerForm::SetColumn(const std::vector<TLabel*>& column, const std::vector<std::string>& texts) {
-  std::vector<TLabel*> changed;
-  for (std::size_t at = 0; at < column.size(); ++at)
-    if (column[at]->Caption() != texts[at]) changed.push_back(column[at]);
-  InvalidateTogether(changed);
-  for (std::size_t at = 0; at < column.size(); ++at) column[at]->SetCaption(texts[at]);
+template <std::size_t N>
+void TTrainerForm::SetColumn(const Handles<TLabel, N>& column, const std::vector<std::string>& texts) {
+  Rect changed;
+  for (std::size_t at = 0; at < N; ++at)
+    if (column[at].get().Caption() != texts[at]) changed = changed.Union(column[at].get().BoundsRect());
+  if (!changed.Empty()) Invalidate(changed);
+  for (std::size_t at = 0; at < N; ++at) column[at].get().SetCaption(texts[at]);
 }
 
 // The narrow layout's session in a few lines: the hands, the accuracy and the cost, the actual
@@ -449,7 +472,7 @@ void TTrainerForm::ShowSessionLine() {
             Percent(s.ExpectedWon().PercentOf(s.CreditsBet(), kDecimals));
   }
   line += ". Bankrolls: " + std::to_string(s.Bankrolls()) + ". Machine's best return: " + optimalText_ + ".";
-  SetText(name::kSessionLine, line);
+  narrow_->sessionLine.SetCaption(line);
 }
 
 void TTrainerForm::ShowStatus() {
@@ -476,23 +499,13 @@ void TTrainerForm::ShowStatus() {
   } else {
     status = "Judged. Deal the next hand.";
   }
-  SetText(name::kStatus, status);
-}
-
-void TTrainerForm::SetButtonCaption(std::string_view button, std::string caption) {
-  Button(button).SetCaption(std::move(caption));
-}
-
-TButton& TTrainerForm::Button(std::string_view name) const {
-  auto* button = Find<TButton>(name);
-  if (button == nullptr) throw std::logic_error("no button " + std::string(name));
-  return *button;
+  controls_.status.SetCaption(status);
 }
 
 void TTrainerForm::PollOptimalReturn() {
   if (!optimal_.valid()) return;  // already shown
   if (optimal_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-  Find<TTimer>("OptimalPoll")->SetEnabled(false);
+  optimalPoll_.SetEnabled(false);
   const GameReturn optimal = optimal_.get();
   // payout / (denominator * bet), exactly: the numerator times 100 stays within 64 bits.
   optimalText_ = Percent(FormatQuotient(static_cast<std::int64_t>(optimal.payoutNumerator * 100),
@@ -505,21 +518,3 @@ void TTrainerForm::WaitForOptimalReturn() {
   PollOptimalReturn();
 }
 
-void TTrainerForm::InvalidateTogether(const std::vector<TLabel*>& labels) {
-  Rect area;
-  for (const TLabel* label : labels) area = area.Union(label->BoundsRect());
-  if (!area.Empty()) Invalidate(area);
-}
-
-void TTrainerForm::SetText(std::string_view label, std::string_view text) { Label(label).SetCaption(text); }
-
-TLabel& TTrainerForm::Label(std::string_view name) const {
-  TLabel* label = FindLabel(name);
-  if (label == nullptr) throw std::logic_error("no label " + std::string(name));
-  return *label;
-}
-
-TLabel* TTrainerForm::FindLabel(std::string_view name) const {
-  const auto found = labels_.find(name);
-  return found == labels_.end() ? nullptr : found->second;
-}

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <future>
 #include <optional>
 #include <string>
@@ -24,6 +23,7 @@
 class TButton;
 class TLabel;
 class TShape;
+class TTimer;
 
 // The trainer: a second window beside the game's that shows what every hold of the dealt
 // hand is worth, judges the hold chosen at the draw, says why in the players' words, and keeps
@@ -81,13 +81,39 @@ class TTrainerForm : public TForm, public GameObserver {
   void HandDrawn(const HeldPositions& held, const Hand& final, int payout) override;
 
  private:
+  template <class T, std::size_t N>
+  using Handles = std::array<std::reference_wrapper<T>, N>;
   // The controls of one row of ranked holds (wide layout).
   struct RankRow {
-    std::array<TSmallCard*, 5> cards{};
-    std::array<TShape*, 5> marks{};
-    TLabel* value = nullptr;
-    TLabel* text = nullptr;
+    Handles<TSmallCard, 5> cards;
+    Handles<TShape, 5> marks;
+    TLabel& value;
     Rect area;  // all of them
+  };
+  // The controls both layouts have, resolved from the layout once.
+  struct Controls {
+    TButton& hints;
+    TButton& warn;
+    TButton& pageUp;
+    TButton& pageDown;
+    TButton& newBankroll;
+    TLabel& status;
+    TLabel& bestText;
+    TLabel& bestValue;
+    Handles<TLabel, 4> judgement;
+    Handles<TLabel, trainer_layout::kListLines> listHold;
+    Handles<TLabel, trainer_layout::kListLines> listValue;
+  };
+  struct WideControls {
+    std::vector<RankRow> rows;
+    TLabel& nextHeading;
+    Handles<TLabel, trainer_layout::figure::kAll.size()> figures;
+    Handles<TLabel, trainer_layout::figure::kHits.size()> hits;
+    Handles<TLabel, trainer_layout::figure::kExpected.size()> expected;
+  };
+  struct NarrowControls {
+    TLabel& sessionLine;
+    Handles<TLabel, trainer_layout::name::kCoveredByList.size()> coveredByList;
   };
   // What the judgement view shows: the hand on the table, or a mistake under review.
   struct Judged {
@@ -103,8 +129,9 @@ class TTrainerForm : public TForm, public GameObserver {
   enum class Moment { NoHand, Dealt, Drawn };
   enum class View { Holds, List, Review };
 
-  void FindControls();
-  void FindRow(std::size_t row);
+  static Controls MakeControls(TTrainerForm& form, trainer_layout::Width width);
+  WideControls ResolveWide();
+  RankRow ResolveRow(std::size_t row);
   void FitWrappedLabels();
   bool HandleTrainerKey(const Event& key);
   void Step(int lines);
@@ -112,35 +139,28 @@ class TTrainerForm : public TForm, public GameObserver {
   std::optional<Judged> Judging() const;
   void ShowAll();
   void ShowHolds();
-  void ShowRow(std::size_t row, const Hand& dealt, const HoldValue& value);
-  void HideRow(std::size_t row);
+  void ShowRow(const RankRow& row, const Hand& dealt, const HoldValue& value);
+  void HideRow(const RankRow& row);
   void ShowList();
   void ShowJudgement();
   static Judgement VerdictOf(const Hand& dealt, const DrawVerdict& verdict);
   Judgement WarningOf(const DrawVerdict& verdict) const;
+  static std::string Why(const Hand& dealt, const DrawVerdict& verdict);
   int Page() const;
   void ShowSession();
   void ShowSessionLine();
-  void SetColumn(const std::vector<TLabel*>& column, const std::vector<std::string>& texts);
+  template <std::size_t N>
+  void SetColumn(const Handles<TLabel, N>& column, const std::vector<std::string>& texts);
   void ShowStatus();
-  void SetButtonCaption(std::string_view button, std::string caption);
   void PollOptimalReturn();
-  // Marks the area the labels span as one, so that their own areas fold into it.
-  void InvalidateTogether(const std::vector<TLabel*>& labels);
-  void SetText(std::string_view label, std::string_view text);
-  TLabel& Label(std::string_view name) const;
-  TLabel* FindLabel(std::string_view name) const;
-  TButton& Button(std::string_view name) const;
 
   TForm& gameWindow_;
   trainer_layout::Width width_;
   TSmallCard::Faces cardFaces_;  // the rows' cards, drawn once each
-  // The controls a hand changes, found once rather than by name each time.
-  std::vector<RankRow> rows_;
-  std::map<std::string, TLabel*, std::less<>> labels_;
-  std::vector<TLabel*> judgementLines_;
-  // The session's figures, by column: the figures, the rungs' hits and their expectations.
-  std::array<std::vector<TLabel*>, 3> sessionColumns_{};
+  Controls controls_;
+  std::optional<WideControls> wide_;
+  std::optional<NarrowControls> narrow_;
+  TTimer& optimalPoll_;
   StrategyEngine engine_;
   std::future<GameReturn> optimal_;  // after engine_, which it reads until it is ready
   std::string optimalText_ = "counting...";

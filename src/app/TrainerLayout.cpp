@@ -82,8 +82,8 @@ struct RowGeometry {
   int frame;  // how far the held mark shows around the card
 };
 constexpr RowGeometry Row(std::size_t row) {
-  if (row == 0) return {86, 11, 68, {62, 87}, 3};
-  return {204 + static_cast<int>(row - 1) * 62, 10, 46, {40, 56}, 2};
+  if (row == 0) return {80, 11, 68, {62, 87}, 3};
+  return {192 + static_cast<int>(row - 1) * 62, 10, 46, {40, 56}, 3};
 }
 
 constexpr void AddRow(Table& table, std::size_t row) {
@@ -100,12 +100,11 @@ constexpr void AddRow(Table& table, std::size_t row) {
     table.Add(RightText(row::kValue[row], 432, g.top + 30, "", kBestValue));
     return;
   }
-  table.Add(Text(row::kValue[row], 252, g.top + 6, "", kNextValue));
-  table.Add(Text(row::kText[row], 252, g.top + 32, ""));
+  table.Add(RightText(row::kValue[row], 300, g.top + 18, "", kNextValue));
 }
 
 constexpr void AddFigure(Table& table, int line, std::string_view caption) {
-  const int y = 518 + line * 16;
+  const int y = 503 + line * 15;
   table.Add(Text("", 8, y, caption));
   table.Add(RightText(figure::kAll[static_cast<std::size_t>(line)], 212, y, ""));
 }
@@ -114,33 +113,33 @@ constexpr Table WideTable() {
   Table t;
   AddButtons(t, {.hints = {8, 8, 100, 25}, .warn = {116, 8, 100, 25}, .allHolds = {224, 8, 100, 25},
                  .review = {332, 8, 100, 25}, .pageUp = {384, 36, 22, 22}, .pageDown = {410, 36, 22, 22},
-                 .newBankroll = {296, 386, 136, 25}});
-  t.Add(Text(name::kStatus, 8, 40, ""));
+                 .newBankroll = {296, 374, 136, 25}});
+  t.Add(Text(name::kStatus, 8, 38, ""));
 
-  t.Add(Text("BestHeading", 8, 62, "Best hold", kHeading));
-  t.Add(Text(name::kBestText, 100, 64, ""));
-  t.Add(RightText("", 432, 64, "expected credits"));
+  t.Add(Text("BestHeading", 8, 58, "Best hold", kHeading));
+  t.Add(Text(name::kBestText, 100, 60, ""));
+  t.Add(RightText("", 432, 60, "expected credits"));
   AddRow(t, 0);
-  t.Add(Text("NextHeading", 8, 182, "Next best holds", kHeading));
+  t.Add(Text(name::kNextHeading, 8, 170, "Next best holds", kHeading));
   for (std::size_t row = 1; row < kRankRows; ++row) AddRow(t, row);
-  AddList(t, 86, 18, 432, kText);
+  AddList(t, 80, 18, 432, kText);
 
-  t.Add(Text("DrawHeading", 8, 390, "Your draw", kHeading));
-  t.Add(WrappedText(name::kVerdict1, {8, 410, 424, 17}));
-  t.Add(WrappedText(name::kVerdict2, {8, 427, 424, 17}));
-  t.Add(WrappedText(name::kWhy1, {8, 444, 424, 34}));
-  t.Add(WrappedText(name::kWhy2, {8, 478, 424, 17}));
+  t.Add(Text("DrawHeading", 8, 378, "Your draw", kHeading));
+  t.Add(WrappedText(name::kVerdict1, {8, 397, 424, 16}));
+  t.Add(WrappedText(name::kVerdict2, {8, 413, 424, 16}));
+  t.Add(WrappedText(name::kWhy1, {8, 429, 424, 32}));
+  t.Add(WrappedText(name::kWhy2, {8, 461, 424, 16}));
 
-  t.Add(Text("SessionHeading", 8, 498, "Session", kHeading));
+  t.Add(Text("SessionHeading", 8, 482, "Session", kHeading));
   constexpr std::array<std::string_view, figure::kAll.size()> kCaptions = {
       "Hands played", "Credits bet", "Credits won", "Actual return", "Perfect play's return",
       "Your holds' return", "Accuracy", "Mistakes", "Cost of mistakes", "Bankrolls", "Machine's best return"};
   for (std::size_t line = 0; line < kCaptions.size(); ++line) AddFigure(t, static_cast<int>(line), kCaptions[line]);
 
-  t.Add(RightText("", 372, 518, "hits", kSmallText));
-  t.Add(RightText("", 432, 518, "expected", kSmallText));
+  t.Add(RightText("", 372, 503, "hits", kSmallText));
+  t.Add(RightText("", 432, 503, "expected", kSmallText));
   for (std::size_t rung = 0; rung < figure::kHits.size(); ++rung) {
-    const int y = 534 + static_cast<int>(rung) * 15;
+    const int y = 518 + static_cast<int>(rung) * 15;
     t.Add(Text("", 226, y, PayTable[rung].caption, kSmallText));
     t.Add(RightText(figure::kHits[rung], 372, y, "", kSmallText));
     t.Add(RightText(figure::kExpected[rung], 432, y, "", kSmallText));

@@ -23,7 +23,7 @@ namespace trainer_layout {
 
 enum class Width { Wide, Narrow };
 
-inline constexpr Size kWideClientSize{440, 698};
+inline constexpr Size kWideClientSize{440, 672};
 inline constexpr Size kNarrowClientSize{200, 592};
 constexpr Size ClientSize(Width width) { return width == Width::Wide ? kWideClientSize : kNarrowClientSize; }
 
@@ -58,7 +58,13 @@ inline constexpr std::string_view kVerdict1 = "Verdict1";
 inline constexpr std::string_view kVerdict2 = "Verdict2";
 inline constexpr std::string_view kWhy1 = "Why1";
 inline constexpr std::string_view kWhy2 = "Why2";
+inline constexpr std::string_view kNextHeading = "NextHeading";   // wide only
 inline constexpr std::string_view kSessionLine = "SessionLine";  // narrow only
+// The judgement of the draw, line by line.
+inline constexpr std::array<std::string_view, 4> kJudgement = {kVerdict1, kVerdict2, kWhy1, kWhy2};
+// What the list of every hold takes the place of in the narrow layout.
+inline constexpr std::array<std::string_view, 7> kCoveredByList = {kBestText, kBestValue, "DrawHeading", kVerdict1,
+                                                                   kVerdict2, kWhy1, kWhy2};
 // The list of holds, line by line: the hold with its place, and its value.
 inline constexpr std::array<std::string_view, kListLines> kListHold = {
     "ListHold1", "ListHold2", "ListHold3", "ListHold4", "ListHold5", "ListHold6", "ListHold7", "ListHold8",
@@ -70,8 +76,7 @@ inline constexpr std::array<std::string_view, kListLines> kListValue = {
 }  // namespace name
 
 // The rows of ranked holds (wide only), by row and position: "Rank2Card3" is the third card of
-// row 2, "Rank2Frame3" the mark behind it when it is held, "Rank2Value" its value and
-// "Rank2Text" its held cards as text (rows 2 to 4; row 1's text is BestText).
+// row 2, "Rank2Frame3" the mark behind it when it is held, "Rank2Value" its value.
 namespace row {
 using Names = std::array<std::array<std::string_view, 5>, kRankRows>;
 inline constexpr Names kCard = {{{"Rank1Card1", "Rank1Card2", "Rank1Card3", "Rank1Card4", "Rank1Card5"},
@@ -84,8 +89,6 @@ inline constexpr Names kFrame = {{{"Rank1Frame1", "Rank1Frame2", "Rank1Frame3", 
                                   {"Rank4Frame1", "Rank4Frame2", "Rank4Frame3", "Rank4Frame4", "Rank4Frame5"}}};
 inline constexpr std::array<std::string_view, kRankRows> kValue = {"Rank1Value", "Rank2Value", "Rank3Value",
                                                                    "Rank4Value"};
-inline constexpr std::array<std::string_view, kRankRows> kText = {"BestText", "Rank2Text", "Rank3Text",
-                                                                  "Rank4Text"};
 }  // namespace row
 
 // The labels that show a session figure (wide only), and the rung rows' hit counts and

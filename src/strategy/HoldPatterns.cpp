@@ -19,8 +19,8 @@ constexpr RankBits kRoyalRanks = Ranks({kTen, kJack, kQueen, kKing, kAce});
 constexpr RankBits kHighRanks = Ranks({kJack, kQueen, kKing, kAce});
 
 namespace family {
-constexpr PatternFamily kBigMade{"Straight flush or better, four of a kind, full house"};
-constexpr PatternFamily kMade{"Flush, straight, three of a kind, two pair"};
+constexpr PatternFamily kStraightFlush{"Royal flush or straight flush"};
+constexpr PatternFamily kMade{"Two pair or better"};
 constexpr PatternFamily kHighPair{"High pair"};
 constexpr PatternFamily kLowPair{"Low pair"};
 constexpr PatternFamily kFourRoyal{"Four to a royal flush"};
@@ -31,6 +31,12 @@ constexpr PatternFamily kOutside{"Four to an outside straight"};
 constexpr PatternFamily kInside{"Four to an inside straight"};
 constexpr PatternFamily kSuitedHigh{"Two suited high cards"};
 constexpr PatternFamily kThreeStraightFlush{"Three to a straight flush"};
+constexpr PatternFamily kStrongThreeStraightFlush{
+    "Three to a straight flush, at least as many high cards as gaps", TieRule::Higher, true,
+    &kThreeStraightFlush};
+constexpr PatternFamily kWeakThreeStraightFlush{
+    "Three to a straight flush, fewer high cards than gaps", TieRule::Higher, true,
+    &kThreeStraightFlush};
 constexpr PatternFamily kUnsuitedHigh{"Two or three unsuited high cards", TieRule::Lower};
 constexpr PatternFamily kSuitedTen{"Suited ten and a high card"};
 constexpr PatternFamily kOneHigh{"One high card"};
@@ -71,15 +77,18 @@ constexpr HoldPattern Named(std::string_view name, const PatternFamily& family, 
 // Players count a three-card straight flush draw by its gaps: the straights it cannot make
 // of the three it could at most (the ace-low and ace-high ones count as gaps too).
 constexpr HoldPattern ThreeToStraightFlush(std::string_view name, int gaps, int highCards) {
-  return Draw(name, family::kThreeStraightFlush, 3, Suits::Suited, {highCards, highCards},
+  return Draw(name,
+              highCards >= gaps ? family::kStrongThreeStraightFlush
+                                : family::kWeakThreeStraightFlush,
+              3, Suits::Suited, {highCards, highCards},
               {3 - gaps, 3 - gaps});
 }
 
 constexpr HoldPattern kPatterns[] = {
-    Named("Royal flush", family::kBigMade, 5, Suits::Suited, kRoyalRanks, kRoyalRanks),
-    Draw("Straight flush", family::kBigMade, 5, Suits::Suited, {0, 5}, {1, 10}),
-    Made("Four of a kind", family::kBigMade, {4, 5}, Grouping::Four),
-    Made("Full house", family::kBigMade, {5, 5}, Grouping::FullHouse),
+    Named("Royal flush", family::kStraightFlush, 5, Suits::Suited, kRoyalRanks, kRoyalRanks),
+    Draw("Straight flush", family::kStraightFlush, 5, Suits::Suited, {0, 5}, {1, 10}),
+    Made("Four of a kind", family::kMade, {4, 5}, Grouping::Four),
+    Made("Full house", family::kMade, {5, 5}, Grouping::FullHouse),
     Draw("Flush", family::kMade, 5, Suits::Suited),
     Draw("Straight", family::kMade, 5, Suits::Any, {0, 5}, {1, 10}),
     Made("Three of a kind", family::kMade, {3, 3}, Grouping::Three),
@@ -226,9 +235,13 @@ std::span<const HoldPattern> HoldPatterns() { return kPatterns; }
 std::span<const PatternFamily* const> PatternFamilies() {
   static const std::vector<const PatternFamily*> families = [] {
     std::vector<const PatternFamily*> found;
-    for (const HoldPattern& pattern : kPatterns)
-      if (std::find(found.begin(), found.end(), pattern.family) == found.end())
-        found.push_back(pattern.family);
+    const auto add = [&](const PatternFamily* family) {
+      if (std::find(found.begin(), found.end(), family) == found.end()) found.push_back(family);
+    };
+    for (const HoldPattern& pattern : kPatterns) {
+      if (pattern.family->broader) add(pattern.family->broader);
+      add(pattern.family);
+    }
     return found;
   }();
   return families;
@@ -272,6 +285,32 @@ std::uint32_t HighCardsKey(const Hand& dealt, HoldMask hold) {
   std::uint32_t key = 0;
   for (int rank : ranks) key = key << 4 | static_cast<std::uint32_t>(rank);
   return key;
+}
+
+Penalties PenaltiesOf(const Hand& dealt, HoldMask hold) {
+  const HoldShape shape = ShapeOf(dealt, hold);
+  if (shape.cards == 0) return 0;
+  int suit = 0;
+  for (std::size_t i = 0; i < dealt.size(); ++i)
+    if (Keeps(hold, i)) suit = CardSuit(dealt[i]);
+  const bool oneSuit = shape.cards == 1 || shape.suited;
+  Penalties penalties = 0;
+  for (std::size_t i = 0; i < dealt.size(); ++i) {
+    if (Keeps(hold, i)) continue;
+    if (oneSuit && CardSuit(dealt[i]) == suit) penalties |= kFlushPenalty;
+    const RankBits rank = RankBit(CardRank(dealt[i]));
+    if (shape.straights > 0 && (shape.ranks & rank) == 0 &&
+        StraightsHolding(static_cast<RankBits>(shape.ranks | rank)) > 0)
+      penalties |= kStraightPenalty;
+  }
+  return penalties;
+}
+
+std::string_view PenaltyText(Penalties penalties) {
+  constexpr std::string_view kWords[kPenaltyKinds] = {
+      "", "a discarded card is of its suit", "a discarded card would fit its straight",
+      "a discarded card is of its suit and one would fit its straight"};
+  return kWords[penalties];
 }
 
 std::string_view TieRuleText(TieRule rule) {

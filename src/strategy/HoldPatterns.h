@@ -70,6 +70,7 @@ struct PatternFamily {
   std::string_view name;
   TieRule tie = TieRule::Higher;
   bool charted = true;  // false for the odd holds no chart needs a line for
+  const PatternFamily* broader = nullptr;  // a family that holds this one and others
 };
 
 struct HoldPattern {
@@ -87,7 +88,8 @@ struct HoldPattern {
   bool Fits(const HoldShape& shape) const;
 };
 
-// The families of HoldPatterns(), each once, in the order of their first row.
+// The families of HoldPatterns() and the broader families of those, each once, in the order
+// of their first row (a broader family just before the first it holds).
 std::span<const PatternFamily* const> PatternFamilies();
 
 // Every pattern, in the order that names holds (narrower rows first). The table ends with
@@ -107,6 +109,21 @@ PatternId PatternNamed(std::string_view name);
 // The kept ranks, ace high, packed from the highest down: of two holds the one with the
 // larger key has the higher cards (more cards beat fewer when the ranks agree so far).
 std::uint32_t HighCardsKey(const Hand& dealt, HoldMask hold);
+
+// What the discarded cards take from a hold: players' penalty cards. Bits of a Penalties
+// value; a chart may rank a pattern's holds with a penalty apart from the rest.
+using Penalties = std::uint8_t;
+inline constexpr Penalties kFlushPenalty = 1;     // a discarded card of the kept cards' suit
+inline constexpr Penalties kStraightPenalty = 2;  // a discarded card that fits their straight
+inline constexpr int kPenaltyKinds = 4;           // the values 0 .. 3
+
+// The penalties of a hold: a flush penalty when every kept card is of one suit and a discarded
+// card is of it too; a straight penalty when a discarded card of a rank not kept would fit
+// one of the straights that hold the kept ranks.
+Penalties PenaltiesOf(const Hand& dealt, HoldMask hold);
+
+// "a discarded card of its suit", "... or ...".
+std::string_view PenaltyText(Penalties penalties);
 
 // The words a line's tie rule is printed in.
 std::string_view TieRuleText(TieRule rule);

@@ -44,12 +44,12 @@ void LineOrder::Place() {
 void LineOrder::Improve() {
   for (int sweep = 0; sweep < kMostSweeps; ++sweep) {
     bool moved = false;
-    for (const LineId line : std::vector<LineId>(order_)) moved = MoveToBestPlace(line) || moved;
+    for (const LineId line : std::vector<LineId>(order_)) moved = MoveToBestPlace(line) > 0 || moved;
     if (!moved) return;
   }
 }
 
-bool LineOrder::MoveToBestPlace(LineId line) {
+WideInt LineOrder::MoveToBestPlace(LineId line) {
   const int from = position_[line];
   const int places = static_cast<int>(order_.size());
   std::vector<WideInt> step(static_cast<std::size_t>(places) + 1);
@@ -75,16 +75,54 @@ bool LineOrder::MoveToBestPlace(LineId line) {
     if (place == from) stay = gain;
     if (place == 0 || gain > best) best = gain, to = place;
   }
-  if (best <= stay) return false;
+  if (best <= stay) return 0;
   order_.erase(order_.begin() + from);
   order_.insert(order_.begin() + to, line);
   Place();
-  return true;
+  return best - stay;
 }
 
 void LineOrder::Drop(LineId line) {
   order_.erase(std::find(order_.begin(), order_.end(), line));
   Place();
+}
+
+WideInt LineOrder::Add(LineId line) {
+  order_.push_back(line);
+  Place();
+  return MoveToBestPlace(line);
+}
+
+bool LineOrder::Has(LineId line) const { return position_[line] != kOut; }
+
+void LineOrder::Arrange(std::vector<LineId> lines) {
+  order_ = std::move(lines);
+  Place();
+}
+
+// Places are doubled so that the line can stand between `base` and the line after it.
+WideInt LineOrder::SavingOver(LineId line, LineId base) const {
+  WideInt saving = 0;
+  for (const std::uint32_t index : optionsOf_[line]) {
+    const std::uint32_t deal = deals_.options[index].deal;
+    const std::int64_t now = Played(deal).value;
+    std::int64_t moved = now;
+    int movedPlace = kOut;
+    for (std::uint32_t o = deals_.start[deal]; o < deals_.start[deal + 1]; ++o) {
+      const LineOption& option = deals_.options[o];
+      if (position_[option.line] == kOut) continue;
+      const int place = option.line == line ? 2 * position_[base] + 1 : 2 * position_[option.line];
+      if (place < movedPlace) movedPlace = place, moved = option.value;
+    }
+    saving += now - moved;
+  }
+  return saving;
+}
+
+WideInt LineOrder::Total() const {
+  WideInt total = 0;
+  for (std::size_t deal = 0; deal < deals_.Count(); ++deal) total += Played(deal).value;
+  return total;
 }
 
 WideInt LineOrder::DropCost(LineId line) const {

@@ -17,6 +17,7 @@ using LineId = std::uint8_t;
 struct LineOption {
   std::int64_t value;
   std::uint32_t deal;
+  std::uint32_t cards;  // HighCardsKey of the hold, for the line's tie rule
   LineId line;
   HoldMask hold;
 };
@@ -42,17 +43,28 @@ class LineOrder {
 
   // Takes a line out of the chart; its deals then play the next line they show.
   void Drop(LineId line);
+  // Puts a line taken out back in, at its best place; returns what that gains.
+  WideInt Add(LineId line);
+  bool Has(LineId line) const;
+  // What the line's place gains over the place just below `base`.
+  WideInt SavingOver(LineId line, LineId base) const;
+
+  // The lines in the chart, best first, and a new order of the same lines.
+  const std::vector<LineId>& Lines() const { return order_; }
+  void Arrange(std::vector<LineId> lines);
   // What dropping the line would cost (0 for a line that no deal plays; huge for a line some
   // deal cannot do without).
   WideInt DropCost(LineId line) const;
 
   // The lines in the chart, best first, that some deal plays.
   std::vector<LineId> PlayedLines() const;
+  // The worth of every deal played by the chart.
+  WideInt Total() const;
   // The option a deal plays: its line highest in the order.
   const LineOption& Played(std::size_t deal) const;
 
  private:
-  bool MoveToBestPlace(LineId line);
+  WideInt MoveToBestPlace(LineId line);  // returns the gain, 0 when it stays
   void Place();
 
   const ChartDeals& deals_;

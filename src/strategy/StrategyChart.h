@@ -16,6 +16,7 @@
 #error "strategy/ is not a layer this file may use (cmake/Layers.cmake)"
 #endif
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -25,14 +26,27 @@
 
 enum class ChartLength {
   Short,     // one line a pattern family, at most kShortChartLines lines
-  Complete,  // one line a pattern
+  Complete,  // one line a pattern, with penalty-card exceptions where they are worth it
 };
 
+// An exception is kept when it gains at least this share of perfect play's return (half a ten
+// thousandth of a percentage point on a table that returns about 100 %).
+inline constexpr double kExceptionWorth = 5e-7;
+
 inline constexpr int kShortChartLines = 15;
+
+// A penalty-card exception printed under its line: the line's holds with these penalties
+// rank elsewhere, just below line `below` (0: above every line).
+struct ChartException {
+  Penalties penalties = 0;
+  int below = 0;
+  WideInt saves = 0;  // over ChartReturn::denominator: what ranking them apart gains
+};
 
 struct ChartLine {
   std::string_view pattern;  // the pattern's name (the family's on a short chart)
   TieRule tie;
+  std::vector<ChartException> exceptions;  // complete charts only
   std::int64_t deals = 0;  // of the 2,598,960 that the line plays
   Hand example{};          // one deal the line plays...
   HoldMask exampleHold = 0;  // ...and the hold it keeps there
@@ -52,6 +66,7 @@ struct ChartReturn {
 struct HoldLine {
   std::string_view pattern;
   int number = 0;
+  const ChartException* exception = nullptr;  // the line's exception that ranks this hold
 };
 
 class StrategyChart {
@@ -65,9 +80,20 @@ class StrategyChart {
 
   HoldLine LineOf(const Hand& dealt, HoldMask hold) const;
 
+  // The hold a player by the chart keeps: the highest line the deal shows (exceptions
+  // counted), of two holds there the one the line's rule names.
+  HoldMask Play(const Hand& dealt) const;
+
+  // Where the holds of a pattern with some penalties rank: places in the chart's order,
+  // lines and exceptions alike, 0 highest; kOffChart when the chart never plays them.
+  using Places = std::vector<std::array<int, kPenaltyKinds>>;
+  static constexpr int kOffChart = 1 << 30;
+
  private:
   ChartLength length_;
   std::vector<ChartLine> lines_;
   std::vector<int> lineOfPattern_;  // by PatternId: its line, from 1; 0 when off the chart
+  Places placeOf_;                  // by PatternId and penalties
+  std::vector<TieRule> tieAt_;      // by place
   ChartReturn return_;
 };

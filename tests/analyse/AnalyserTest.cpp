@@ -55,6 +55,8 @@ TEST(Analyser, RefusesBadInputInOneLineWithStatusTwo) {
       {{"return", "--pays"}, "--pays needs a pay table"},
       {{"return", "AS"}, "return takes no cards"},
       {{"deal"}, "unknown command 'deal'"},
+      {{"strategy", "AS"}, "strategy takes no cards"},
+      {{"return", "--short"}, "--short is an option of strategy alone"},
       {{"--verbose", "return"}, "unknown option '--verbose'"},
       {{}, "no command"},
   };
@@ -186,6 +188,32 @@ TEST(Analyser, HandAsTextMarksTheBestHold) {
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_NE(run.out.find("\n* 2C 2D -- -- -- "), std::string::npos) << run.out;
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '*'), 1);
+}
+
+// Each hold names its pattern and line; where a penalty-card exception ranks the hold, the
+// line says so (suited queen and jack with the ace and king discarded).
+TEST(Analyser, HandNamesEachHoldsPatternAndLine) {
+  const Outcome text = Analyse({"hand", "Qh Jh Ks Ad 3c", "--pays", "9/6"});
+  ASSERT_EQ(text.status, 0) << text.errors;
+  EXPECT_NE(text.out.find(" Suited queen and jack; a discarded card would fit its straight"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find(" Discard everything\n"), std::string::npos);
+  const Outcome json = Analyse({"hand", "Qh Jh Ks Ad 3c", "--pays", "9/6", "--json"});
+  const auto report = nlohmann::json::parse(json.out);
+  EXPECT_EQ(report["holds"][0]["pattern"], "Suited queen and jack");
+  EXPECT_GT(report["holds"][0]["chartLine"], report["holds"][0]["rankBelowLine"]);
+}
+
+TEST(Analyser, StrategyPrintsTheShortChartWithItsReturns) {
+  const Outcome run = Analyse({"strategy", "--short", "--json"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const auto report = nlohmann::json::parse(run.out);
+  EXPECT_EQ(report["length"], "short");
+  EXPECT_LE(report["lines"].size(), 15u);
+  EXPECT_EQ(report["lines"].back()["pattern"], "Discard everything");
+  EXPECT_EQ(report["exactOptimalReturn"], "10308101037/10648093225");
+  EXPECT_LT(report["chartReturn"].get<double>(), report["optimalReturn"].get<double>());
 }
 
 TEST(Analyser, ReturnOfANamedTableIsExact) {

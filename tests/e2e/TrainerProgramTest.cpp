@@ -86,7 +86,7 @@ TEST(TrainerProgramTest, F2OpensTheTrainerBesideTheGameHintsShowTheBestHoldF2Clo
     const Surface shown = trainerShot();
     for (int p = 1; p <= 5; ++p)
       if (MarkedHeld(shown, p) != Keeps(ranked[0].hold, static_cast<std::size_t>(p - 1))) return false;
-    return ShowsTextRightAligned(shown, 432, 116, valueFont, value);
+    return ShowsTextRightAligned(shown, 432, 110, valueFont, value);
   }, GameOnScreen::kPatience)) << "the best hold, worth " << value << ", is not shown";
 
   game.PressKey("F2");

@@ -79,15 +79,6 @@ constexpr TellingHold kTellingHolds[] = {
     {"Kh 9s 8s 2s 3c", "9s 8s 2s", "Three to a flush"},
 };
 
-// The hold of `dealt` that keeps the cards written in `kept` ("Ah Kh", or "" for none).
-HoldMask HoldOfCards(const Hand& dealt, std::string_view kept) {
-  HoldMask hold = 0;
-  for (std::size_t at = 0; at + 1 < kept.size(); at += 3)
-    for (std::size_t i = 0; i < dealt.size(); ++i)
-      if (dealt[i] == ParseCard(kept.substr(at, 2))) hold |= static_cast<HoldMask>(1u << i);
-  return hold;
-}
-
 class TellingHoldTest : public ::testing::TestWithParam<TellingHold> {};
 
 TEST_P(TellingHoldTest, IsNamedAsPlayersNameIt) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,16 @@ inline Hand ParseHand(std::string_view text) {
   Hand hand{};
   for (std::size_t i = 0; i < hand.size(); ++i) hand[i] = ParseCard(text.substr(3 * i, 2));
   return hand;
+}
+
+// The hold of `dealt` that keeps the cards written in `kept` ("Ah Kh", or "" for none): bit i
+// for the card at index i.
+inline std::uint8_t HoldOfCards(const Hand& dealt, std::string_view kept) {
+  unsigned hold = 0;
+  for (std::size_t at = 0; at + 1 < kept.size(); at += 3)
+    for (std::size_t i = 0; i < dealt.size(); ++i)
+      if (dealt[i] == ParseCard(kept.substr(at, 2))) hold |= 1u << i;
+  return static_cast<std::uint8_t>(hold);
 }
 
 // The cards' picture names, for failure messages.
