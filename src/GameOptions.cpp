@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Application.h"
+
 namespace {
 
 constexpr std::string_view kProgram = "drawpoker";
@@ -23,6 +25,11 @@ constexpr Option kOptions[] = {
      [](GameOptions& options, std::string_view) { options.help = true; return std::string(); }},
     {"--version", "", "print the version and exit",
      [](GameOptions& options, std::string_view) { options.version = true; return std::string(); }},
+    {"--zoom", "N", "show the windows N times as large, N from 1 to 3",
+     [](GameOptions& options, std::string_view value) {
+       options.zoom = ReadZoom(value);
+       return options.zoom ? std::string() : "--zoom takes 1, 2 or 3; see --help";
+     }},
 };
 
 // A command line the game cannot follow; its message is the one line the user sees.
@@ -77,6 +84,11 @@ GameOptions ParseOptions(std::span<const std::string_view> arguments) {
 }
 
 }  // namespace
+
+std::optional<int> ReadZoom(std::string_view text) {
+  if (text.size() != 1 || text[0] < '1' || text[0] > '0' + TApplication::kMaxZoom) return std::nullopt;
+  return text[0] - '0';
+}
 
 GameCommandLine ReadGameCommandLine(std::span<const std::string_view> arguments,
                                     std::ostream& out, std::ostream& errors) {

@@ -12,9 +12,13 @@
 
 // What the command line asks of the game.
 struct GameOptions {
-  bool help = false;     // print the usage and exit
-  bool version = false;  // print the version and exit
+  bool help = false;        // print the usage and exit
+  bool version = false;     // print the version and exit
+  std::optional<int> zoom;  // screen pixels per pixel of the windows, each way
 };
+
+// The zoom that `text` names, "1" to "3"; nothing when it names none.
+std::optional<int> ReadZoom(std::string_view text);
 
 // The command line read: the options to play with, or the exit status of a command line
 // answered without opening a window.

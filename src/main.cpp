@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const GameCommandLine commandLine = ReadGameCommandLine(arguments, std::cout, std::cerr);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
-  return RunGame("drawpoker");
+  return RunGame("drawpoker", commandLine.options);
 }

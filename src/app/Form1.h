@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/TrainerPlacement.h"
 #include "game/DrawPokerGame.h"
 #include "game/GameWindow.h"
 #include "platform/Form.h"
@@ -75,6 +76,8 @@ class TForm1 : public TForm, public GameWindow {
   bool HandleGameKey(const Event& key);
   HeldPositions HeldPositionsNow() const;
   void TrainerClosed();
+  TrainerPlacement MakeRoomForTrainer();
+  void ZoomChanged();
 
   const Handles handles_;
   DrawPokerGame game_{*this};

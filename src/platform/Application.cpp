@@ -120,7 +120,33 @@ void TApplication::Dispatch(const Event& event) {
   TForm* form = FormOfWindow(event.window);
   if (form == nullptr) return;
   if (modalForm_ != nullptr && form != modalForm_ && IsInput(event)) return;
+  if (HandleZoomKey(event)) return;
   form->HandleEvent(event);
+}
+
+bool TApplication::HandleZoomKey(const Event& event) {
+  if (event.kind != Event::Kind::KeyDown || event.key != Key::Character || !event.modifiers.ctrl) return false;
+  switch (event.character) {
+    case '+':
+    case '=': SetZoom(zoom_ + 1); return true;
+    case '-': SetZoom(zoom_ - 1); return true;
+    default: return false;
+  }
+}
+
+void TApplication::SetZoom(int zoom) {
+  zoom = std::clamp(zoom, 1, kMaxZoom);
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  std::vector<TForm*> forms;
+  for (const auto& form : forms_) forms.push_back(form.get());
+  if (modalForm_ != nullptr) forms.push_back(modalForm_);
+  for (TForm* form : forms) {
+    if (!form->Showing()) continue;
+    backend_.SetWindowScale(form->Window(), zoom_);
+    form->Invalidate();
+  }
+  if (onZoom) onZoom();
 }
 
 TForm* TApplication::FormOfWindow(WindowId window) const {

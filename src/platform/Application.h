@@ -3,6 +3,7 @@
 #error "platform/ is not a layer this file may use (cmake/Layers.cmake)"
 #endif
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,16 @@ class TApplication {
   }
   TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
+  // Zoom: every window shows each of its pixels as a square of Zoom() x Zoom() screen pixels
+  // (see Backend::SetWindowScale), for screens of high density; 1 by default. Ctrl+Plus (or
+  // Ctrl+=) and Ctrl+Minus typed into any window step it, between 1 and kMaxZoom.
+  static constexpr int kMaxZoom = 3;
+  int Zoom() const { return zoom_; }
+  // Applies to the windows open and those opened later; a value out of range is brought into it.
+  void SetZoom(int zoom);
+  // Called after the zoom changed.
+  std::function<void()> onZoom;
+
   // Shows the main form, then dispatches events until it closes or Terminate is called.
   // False at once when the main form's window cannot be opened.
   bool Run();
@@ -76,6 +87,7 @@ class TApplication {
   std::optional<Milliseconds> TimeToNextTick() const;
   bool TickDueTimers();
   void Dispatch(const Event& event);
+  bool HandleZoomKey(const Event& event);
   TForm* FormOfWindow(WindowId window) const;
 
   Backend& backend_;
@@ -85,4 +97,5 @@ class TApplication {
   std::vector<TTimer*> timers_;
   TForm* modalForm_ = nullptr;
   bool terminated_ = false;
+  int zoom_ = 1;
 };

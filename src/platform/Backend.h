@@ -43,17 +43,20 @@ class AudioDevice {
 class Backend : public AudioDevice {
  public:
   // --- Windows ---------------------------------------------------------------------------
+  // Positions and sizes on the screen are in screen pixels. A window's frame is what the window
+  // manager draws around its client area (title bar, borders); without one it is nothing.
   struct WindowOptions {
     std::string title;
     Size clientSize;
     bool resizable = true;
-    // An open window to stand beside, or 0 to be centred.
-    WindowId beside = 0;
+    // Where the top-left corner of the window's frame goes, or nothing to be centred.
+    std::optional<Point> position;
+    // Screen pixels per client pixel each way (see SetWindowScale).
+    int scale = 1;
   };
   // Opens a window with the given client size, shown and given the keyboard focus; 0 when the
-  // window cannot be made. It is centred on the screen (clamped at its top-left corner when
-  // the screen is smaller), or, beside another window, level with its top and just right of
-  // its frame when the screen has room there, else against the screen's right edge.
+  // window cannot be made. Without a position its scaled client area is centred on the screen
+  // (clamped at the screen's top-left corner when the screen is smaller).
   virtual WindowId OpenWindow(const WindowOptions& options) = 0;
   virtual void CloseWindow(WindowId window) = 0;
   virtual void SetWindowTitle(WindowId window, std::string_view title) = 0;
@@ -66,9 +69,31 @@ class Backend : public AudioDevice {
   // Puts the `areas` of `frame` on the screen; `frame` is the whole client area, the
   // window's own pixels or a frame of the layer's.
   virtual void Present(WindowId window, const Surface& frame, std::span<const Rect> areas) = 0;
+  // Shows every client pixel as a square of `scale` x `scale` screen pixels (nearest neighbour):
+  // the window grows or shrinks on the screen, its top-left corner staying, while the layer
+  // keeps painting at its own size. Events keep client coordinates and sizes: the pointer is
+  // mapped back. A scaled window lends no pixels (WindowPixels); its client area must be
+  // presented again, whole.
+  virtual void SetWindowScale(WindowId window, int scale) = 0;
+  // Where a window stands: its client area on the screen (scaled) and the frame's widths.
+  struct Placement {
+    Rect client;
+    Margins frame;
+    Rect Frame() const { return client.Grown(frame); }
+  };
+  virtual Placement WindowPlacement(WindowId window) const = 0;
+  // Moves the window so that the top-left corner of its frame is at `position`.
+  virtual void MoveWindow(WindowId window, Point position) = 0;
+  // The part of the screen showing `window` that windows may take: the screen without the
+  // desktop's panels and docks.
+  virtual Rect WorkArea(WindowId window) const = 0;
   // The name the desktop shows for the running program: every window's icon name (shown
   // while the window is iconified; its caption stays) and the name of its audio stream.
   virtual void SetApplicationTitle(std::string_view title) = 0;
+  // The picture the desktop shows for the running program, as every window's icon: a BMP file
+  // of 32 bits a pixel whose header gives the alpha channel's mask. Nothing changes when it
+  // cannot be read.
+  virtual void SetApplicationIcon(std::span<const std::byte> bmp) = 0;
 
   // --- Events and time -------------------------------------------------------------------
   // The next event, waiting at most `timeout` (forever when absent); nothing when it ran out.

@@ -51,13 +51,13 @@ Rect TForm::ShownBounds(const TControl& control) const {
   return control.BoundsRect().Offset(-offset.x, -offset.y);
 }
 
-void TForm::Show() { Open(0); }
+void TForm::Show() { Open(std::nullopt); }
 
-void TForm::ShowBeside(const TForm& neighbour) { Open(neighbour.Window()); }
+void TForm::ShowAt(Point position) { Open(position); }
 
-void TForm::Open(WindowId beside) {
+void TForm::Open(std::optional<Point> position) {
   if (window_ != 0) return;
-  window_ = application_.GetBackend().OpenWindow({caption_, clientSize_, resizable_, beside});
+  window_ = application_.GetBackend().OpenWindow({caption_, clientSize_, resizable_, position, application_.Zoom()});
   if (activeControl_ == nullptr) MoveFocus(true);
   Invalidate();
   Update();

@@ -64,8 +64,9 @@ class TForm : public TComponent {
 
   // Opens the window, centred on the screen, and paints it.
   void Show();
-  // Opens the window beside the shown `neighbour` (see Backend::OpenWindow) and paints it.
-  void ShowBeside(const TForm& neighbour);
+  // Opens the window with the top-left corner of its frame at `position` on the screen, and
+  // paints it.
+  void ShowAt(Point position);
   // Closes the window; closing the main form ends the application's loop.
   void Close();
   bool Showing() const { return window_ != 0; }
@@ -97,7 +98,7 @@ class TForm : public TComponent {
   std::function<void(TForm& sender)> onClose;
 
  private:
-  void Open(WindowId beside);
+  void Open(std::optional<Point> position);
   void HandleMouseDown(const Event& event);
   void HandleMouseUp(const Event& event);
   void HandleMouseMove(const Event& event);

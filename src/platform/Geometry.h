@@ -18,6 +18,15 @@ struct Size {
   friend bool operator==(const Size&, const Size&) = default;
 };
 
+// Widths around a rectangle, side by side: a window's frame around its client area.
+struct Margins {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  friend bool operator==(const Margins&, const Margins&) = default;
+};
+
 // A rectangle by its left, top, width and height; right and bottom are exclusive.
 struct Rect {
   int left = 0;
@@ -32,6 +41,18 @@ struct Rect {
     return p.x >= left && p.x < Right() && p.y >= top && p.y < Bottom();
   }
   Rect Offset(int dx, int dy) const { return {left + dx, top + dy, width, height}; }
+  // The rectangle with `around` added on each side.
+  Rect Grown(const Margins& around) const {
+    return {left - around.left, top - around.top, width + around.left + around.right,
+            height + around.top + around.bottom};
+  }
+
+  // Moved as little as takes to lie inside `area`; its top-left corner stays inside when it
+  // is the larger.
+  Rect MovedInto(const Rect& area) const {
+    return {std::max(area.left, std::min(left, area.Right() - width)),
+            std::max(area.top, std::min(top, area.Bottom() - height)), width, height};
+  }
 
   Rect Intersect(const Rect& other) const {
     const int l = std::max(left, other.left);

@@ -98,12 +98,13 @@ TEST_F(TrainerTest, F2OpensTheTrainerBesideTheGameAndClosesItAndItsFrameClosesIt
   EXPECT_EQ(form.Trainer(), nullptr) << "closed at start, and not even made";
   TTrainerForm& trainer = OpenTrainer();
   ASSERT_TRUE(trainer.Showing());
-  // The fixture's screen, 1280 wide, leaves no room right of the centred game: the trainer
-  // stands against the screen's right edge, level with the game's top.
+  // The fixture's screen, 1280 wide, leaves no room beside the centred game: the game moves
+  // left, and the trainer stands right of it against the screen's edge, level with its top.
   const Rect game = backend.Windows().at(form.Window()).bounds;
   EXPECT_EQ(backend.Windows().at(trainer.Window()).bounds,
-            (Rect{1280 - trainer_layout::kWideClientSize.width, game.top, trainer_layout::kWideClientSize.width,
+            (Rect{game.Right(), game.top, trainer_layout::kWideClientSize.width,
                   trainer_layout::kWideClientSize.height}));
+  EXPECT_EQ(game.Right() + trainer_layout::kWideClientSize.width, 1280);
 
   Press(Key::F2);
   EXPECT_FALSE(trainer.Showing());

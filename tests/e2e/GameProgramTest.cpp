@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -157,6 +158,34 @@ TEST_F(GameProgramTest, WhenItsWindowCannotBeMadeItSaysSoInOneLineAndExitsWithOn
   ExpectOneLineAndExitCodeOne({{"DISPLAY", server_->Display()},
                                {"SDL_VIDEO_X11_WINDOW_VISUALID", "0x7fffffff"},
                                {"SDL_AUDIODRIVER", "no-such-driver"}});
+}
+
+// The pixels of a bottom-up BMP of 32 bits a pixel, as 0xAARRGGBB from the top row down.
+std::vector<unsigned long> ArgbRows(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  const std::vector<unsigned char> bytes(std::istreambuf_iterator<char>(stream), {});
+  const auto at = [&bytes](std::size_t offset) {
+    return static_cast<unsigned long>(bytes.at(offset) | bytes.at(offset + 1) << 8 | bytes.at(offset + 2) << 16 |
+                                      static_cast<unsigned long>(bytes.at(offset + 3)) << 24);
+  };
+  const std::size_t pixels = at(10);
+  const std::size_t width = at(18);
+  const std::size_t height = at(22);
+  std::vector<unsigned long> argb{width, height};
+  for (std::size_t row = height; row-- > 0;)
+    for (std::size_t x = 0; x < width; ++x) argb.push_back(at(pixels + 4 * (row * width + x)));
+  return argb;
+}
+
+// The desktop shows the game's own icon for its window: the committed picture, alpha and all.
+TEST_F(GameProgramTest, TheWindowCarriesTheGamesIcon) {
+  GameOnScreen& game = Start();
+  const std::vector<unsigned long> expected = ArgbRows(DRAWPOKER_ICON);
+  ASSERT_EQ(expected.size(), 2u + 64 * 64);
+  std::vector<unsigned long> icon;
+  EXPECT_TRUE(WaitFor([&] { return !(icon = game.Screen().CardinalProperty(game.Window(), "_NET_WM_ICON")).empty(); },
+                      GameOnScreen::kPatience)) << "no _NET_WM_ICON";
+  EXPECT_TRUE(icon == expected);
 }
 
 TEST_F(GameProgramTest, KeysAndTheButtonDealAndDraw) {

@@ -5,7 +5,7 @@
 #include "platform/Label.h"
 
 int main() {
-  return RunGame("game_without_credits", [](TForm1& form) {
+  return RunGame("game_without_credits", {}, [](TForm1& form) {
     // The game keeps its credits in the label that shows them.
     if (auto* credits = form.Find<TLabel>("Pot")) credits->SetCaption("0");
   });

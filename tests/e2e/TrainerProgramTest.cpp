@@ -4,8 +4,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ClickToFocusDesktop.h"
 #include "GameOnScreen.h"
 #include "app/TrainerLayout.h"
 #include "app/TrainerSession.h"
@@ -92,6 +94,47 @@ TEST(TrainerProgramTest, F2OpensTheTrainerBesideTheGameHintsShowTheBestHoldF2Clo
   game.PressKey("F2");
   EXPECT_TRUE(WaitFor([&] { return display.WindowsOfProcess(pid).size() == 1; }, GameOnScreen::kPatience))
       << "F2 did not close the trainer";
+}
+
+// On a player's desktop where the centred game leaves room on neither side of it, F2 moves the
+// game's window left and opens the trainer right of it, frames level, both whole: wide at
+// 1366 x 768, narrow at 1024 x 768.
+TEST(TrainerOnDesktopTest, F2MovesTheGameAsideAndOpensTheTrainerBesideItLevelAndWhole) {
+  for (const auto& [screenSize, trainerWidth] :
+       {std::pair{Size{1366, 768}, trainer_layout::kWideClientSize.width},
+        std::pair{Size{1024, 768}, trainer_layout::kNarrowClientSize.width}}) {
+    SCOPED_TRACE(screenSize.width);
+    const XvfbServer server(screenSize.width, screenSize.height);
+    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+    ClickToFocusDesktop desktop(server.Display());
+    ASSERT_TRUE(desktop.WaitUntilRunning()) << "the window manager did not start";
+    GameOnScreen game(server.Display(), {.program = DRAWPOKER_PROGRAM, .environment = {{"SDL_AUDIODRIVER", "none"}}});
+    ASSERT_TRUE(game.WaitForWindow());
+    XDisplay& display = game.Screen();
+    const Rect screen{0, 0, screenSize.width, screenSize.height};
+    const Rect before = display.ClientArea(display.FrameOf(game.Window()));
+
+    game.PressKey("F2");
+    Rect gameFrame;
+    Rect trainerFrame;
+    Rect trainerClient;
+    const auto placed = [&] {
+      const auto windows = display.WindowsOfProcess(game.Process().Pid());
+      if (windows.size() != 2) return false;
+      const XDisplay::WindowId trainer = windows[0] == game.Window() ? windows[1] : windows[0];
+      if (display.FrameOf(trainer) == trainer) return false;  // not framed yet
+      gameFrame = display.ClientArea(display.FrameOf(game.Window()));
+      trainerFrame = display.ClientArea(display.FrameOf(trainer));
+      trainerClient = display.ClientArea(trainer);
+      return gameFrame != before && trainerFrame.top == gameFrame.top;
+    };
+    ASSERT_TRUE(WaitFor(placed, GameOnScreen::kPatience)) << "the game was not moved, or the frames are not level";
+    EXPECT_EQ(gameFrame.Intersect(screen), gameFrame) << "the game is not whole on the screen";
+    EXPECT_EQ(trainerFrame.Intersect(screen), trainerFrame) << "the trainer is not whole on the screen";
+    EXPECT_EQ(trainerFrame.left, gameFrame.Right()) << "the trainer does not stand just right of the game";
+    EXPECT_EQ(trainerFrame.Right(), screen.Right());
+    EXPECT_EQ(trainerClient.width, trainerWidth) << "not in the layout that fits";
+  }
 }
 
 }  // namespace

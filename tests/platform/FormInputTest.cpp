@@ -283,7 +283,7 @@ TEST_F(FocusAndKeysTest, KeyPreviewSeesKeysFirstAndPassesOnWhatItDoesNotUse) {
   EXPECT_EQ(log, (Strings{"Cash", "Deal"}));
 }
 
-// A second window: placed beside the first, closed by its frame, told when it closed.
+// A second window: placed where it is asked to be, closed by its frame, told when it closed.
 class SecondWindowTest : public HeadlessFormTest<> {
  protected:
   SecondWindowTest() {
@@ -295,27 +295,22 @@ class SecondWindowTest : public HeadlessFormTest<> {
   TForm& second = application.CreateForm<TForm>();
 };
 
-TEST(SecondWindowPlacement, BesideTheOtherWhenTheScreenHasRoomElseAgainstTheRightEdge) {
-  const struct {
-    Size screen;
-    Rect expected;  // the main window is centred: 600 x 400
-  } cases[] = {
-      {{1280, 1024}, {940, 312, 300, 200}},  // right of the main window
-      {{1200, 600}, {900, 100, 300, 200}},   // just fits
-      {{800, 600}, {500, 100, 300, 200}},    // against the right edge, over the main window
-      {{250, 200}, {0, 0, 300, 200}},        // never off the left edge
-  };
-  for (const auto& c : cases) {
-    HeadlessBackend backend(c.screen);
-    TApplication application(backend);
-    TForm& main = application.CreateForm<TForm>();
-    TForm& second = application.CreateForm<TForm>();
-    main.SetClientSize({600, 400});
-    second.SetClientSize({300, 200});
-    main.Show();
-    second.ShowBeside(main);
-    EXPECT_EQ(backend.Windows().at(second.Window()).bounds, c.expected) << c.screen.width;
-  }
+// The position is the frame's top-left corner: a window manager's frame puts the client area
+// below its title bar and right of its border.
+TEST(SecondWindowPlacement, TheFrameStandsWhereAskedAndMovesWithItsWindow) {
+  HeadlessBackend backend({1280, 1024}, {.left = 1, .top = 21, .right = 1, .bottom = 1});
+  TApplication application(backend);
+  TForm& main = application.CreateForm<TForm>();
+  TForm& second = application.CreateForm<TForm>();
+  main.SetClientSize({600, 400});
+  second.SetClientSize({300, 200});
+  main.Show();
+  second.ShowAt({700, 100});
+  EXPECT_EQ(backend.WindowPlacement(second.Window()).client, (Rect{701, 121, 300, 200}));
+  EXPECT_EQ(backend.WindowPlacement(second.Window()).Frame(), (Rect{700, 100, 302, 222}));
+  backend.MoveWindow(second.Window(), {10, 20});
+  EXPECT_EQ(backend.WindowPlacement(second.Window()).client, (Rect{11, 41, 300, 200}));
+  EXPECT_EQ(backend.WindowPlacement(main.Window()).Frame().left, 340) << "centred, unmoved";
 }
 
 TEST_F(SecondWindowTest, ClosingItByItsFrameTellsTheOwnerAndLeavesTheProgramRunning) {
@@ -324,7 +319,7 @@ TEST_F(SecondWindowTest, ClosingItByItsFrameTellsTheOwnerAndLeavesTheProgramRunn
     EXPECT_EQ(&sender, &second);
     ++closed;
   };
-  second.ShowBeside(form);
+  second.ShowAt({0, 0});
   backend.RequestClose(second.Window());
   Run();
   EXPECT_FALSE(second.Showing());

@@ -160,6 +160,57 @@ TEST_F(SdlBackendTest, WindowHasTheClientSizeCentredAndClampedAtTheTopLeft) {
   }
 }
 
+// Without a window manager a window has no frame: its client area stands where its frame was
+// asked to, and the whole screen is the work area.
+TEST_F(SdlBackendTest, WindowOpensAndMovesWhereItsFrameIsAskedToBe) {
+  const WindowId window = backend_->OpenWindow({"main", kClient, true, Point{100, 50}});
+  ASSERT_NE(window, 0u);
+  EXPECT_EQ(ServerGeometry(X11WindowOf(window)), (Rect{100, 50, kClient.width, kClient.height}));
+  EXPECT_EQ(backend_->WindowPlacement(window).Frame(), (Rect{100, 50, kClient.width, kClient.height}));
+  EXPECT_EQ(backend_->WorkArea(window), (Rect{0, 0, kScreen.width, kScreen.height}));
+
+  backend_->MoveWindow(window, {7, 9});
+  EXPECT_EQ(ServerGeometry(X11WindowOf(window)), (Rect{7, 9, kClient.width, kClient.height}));
+  EXPECT_EQ(backend_->WindowPlacement(window).client, (Rect{7, 9, kClient.width, kClient.height}));
+}
+
+// Each client pixel as a square of `scale` pixels.
+Surface Scaled(const Surface& frame, int scale) {
+  Surface scaled(frame.width * scale, frame.height * scale);
+  for (int y = 0; y < scaled.height; ++y)
+    for (int x = 0; x < scaled.width; ++x) scaled.At(x, y) = frame.At(x / scale, y / scale);
+  return scaled;
+}
+
+// A scaled window is larger on the screen, shows every pixel as a square, and reports the
+// pointer and its size in client pixels.
+TEST_F(SdlBackendTest, AScaledWindowShowsEachPixelAsASquareAndMapsThePointerBack) {
+  constexpr Size kSmall{100, 60};
+  const WindowId window = backend_->OpenWindow({"main", kSmall, true, Point{10, 20}, 2});
+  EXPECT_EQ(ServerGeometry(X11WindowOf(window)), (Rect{10, 20, 200, 120}));
+  EXPECT_FALSE(backend_->WindowPixels(window)) << "the layer paints at its own size";
+  Surface frame = Pattern(kSmall);
+  const Rect all = frame.Bounds();
+  backend_->Present(window, frame, {&all, 1});
+  const Rect part{30, 10, 7, 5};
+  frame.Fill(part, clNavy);
+  backend_->Present(window, frame, {&part, 1});
+  EXPECT_EQ(Mismatches(GrabScreen(), {10, 20}, Scaled(frame, 2)), 0);
+
+  Xdotool("mousemove 15 27");
+  auto move = Next(Event::Kind::MouseMove);
+  while (move && move->position != Point{2, 3}) move = Next(Event::Kind::MouseMove);
+  EXPECT_TRUE(move) << "the pointer at window pixel 5,7 is client pixel 2,3";
+
+  backend_->SetWindowScale(window, 3);
+  EXPECT_EQ(ServerGeometry(X11WindowOf(window)), (Rect{10, 20, 300, 180}));
+  auto resize = Next(Event::Kind::Resize);
+  while (resize && resize->size != kSmall) resize = Next(Event::Kind::Resize);
+  EXPECT_TRUE(resize) << "the client size stays";
+  backend_->Present(window, frame, {&all, 1});
+  EXPECT_EQ(Mismatches(GrabScreen(), {10, 20}, Scaled(frame, 3)), 0);
+}
+
 TEST_F(SdlBackendTest, PresentPutsExactlyThePresentedAreasOnTheScreen) {
   const WindowId window = Open(kClient);
   const Surface pattern = Pattern(kClient);

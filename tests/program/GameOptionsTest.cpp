@@ -61,4 +61,22 @@ TEST(GameOptions, RefusesWhatItCannotFollowInOneLineWithStatusTwo) {
   }
 }
 
+TEST(GameOptions, ZoomTakesOneToThree) {
+  EXPECT_EQ(Read({}).read.options.zoom, std::nullopt);
+  EXPECT_EQ(Read({"--zoom", "2"}).read.options.zoom, 2);
+  EXPECT_EQ(Read({"--zoom=3"}).read.options.zoom, 3);
+  EXPECT_EQ(Read({"--zoom", "1"}).read.options.zoom, 1);
+  const std::pair<std::vector<std::string_view>, std::string_view> refused[] = {
+      {{"--zoom", "4"}, "drawpoker: --zoom takes 1, 2 or 3; see --help\n"},
+      {{"--zoom=0"}, "drawpoker: --zoom takes 1, 2 or 3; see --help\n"},
+      {{"--zoom", "2x"}, "drawpoker: --zoom takes 1, 2 or 3; see --help\n"},
+      {{"--zoom"}, "drawpoker: --zoom needs N; see --help\n"},
+  };
+  for (const auto& [arguments, says] : refused) {
+    const Outcome run = Read(arguments);
+    EXPECT_EQ(run.read.exitStatus, 2) << says;
+    EXPECT_EQ(run.errors, says);
+  }
+}
+
 }  // namespace

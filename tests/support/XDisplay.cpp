@@ -69,6 +69,25 @@ std::string XDisplay::TextProperty(WindowId window, const std::string& name) con
   return text;
 }
 
+std::vector<unsigned long> XDisplay::CardinalProperty(WindowId window, const std::string& name) const {
+  constexpr long kLongest = 1 << 20;  // in 32-bit items: a 1024 x 1024 icon
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> items;
+  if (XGetWindowProperty(display_, window, XInternAtom(display_, name.c_str(), False), 0, kLongest, False,
+                         AnyPropertyType, &type, &format, &count, &remaining, &data) == Success &&
+      data != nullptr && format == 32) {
+    // Xlib hands each item over in a long, sign-extended.
+    const auto* longs = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long i = 0; i < count; ++i) items.push_back(longs[i] & 0xFFFFFFFFUL);
+  }
+  if (data != nullptr) XFree(data);
+  return items;
+}
+
 Size XDisplay::ScreenSize() const {
   const int screen = DefaultScreen(display_);
   return {DisplayWidth(display_, screen), DisplayHeight(display_, screen)};

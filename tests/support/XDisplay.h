@@ -46,6 +46,9 @@ class XDisplay {
   // A text property of the window ("WM_NAME", "_NET_WM_ICON_NAME") as its bytes; empty when
   // the window has none.
   std::string TextProperty(WindowId window, const std::string& name) const;
+  // A property of 32-bit items ("_NET_WM_ICON"), each as its unsigned value; empty when the
+  // window has none.
+  std::vector<unsigned long> CardinalProperty(WindowId window, const std::string& name) const;
   // The screen's pixels in `area` (screen coordinates), as 0x00RRGGBB.
   Surface Grab(const Rect& area) const;
 

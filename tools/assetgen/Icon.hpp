@@ -11,5 +11,7 @@ Canvas appIcon(const Font& font, int size);
 
 // The sizes the icon is made and installed at.
 inline constexpr int appIconSizes[] = {48, 64, 128, 256};
+// The size of the icon the game gives its windows, compiled into it as a BMP.
+inline constexpr int windowIconSize = 64;
 
 }  // namespace assetgen

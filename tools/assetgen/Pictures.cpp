@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Background.hpp"
+#include "BmpWriter.hpp"
 #include "Icon.hpp"
 #include "PngWriter.hpp"
 #include "SmallPictures.hpp"
@@ -17,6 +18,7 @@ void writePictures(const Output& output, const Font& font) {
   output.bitmap("pictures/SOUNDBUTTON.bmp", soundButtonGlyph(), 4);
   for (const int size : appIconSizes)
     output.write("icon/drawpoker-" + std::to_string(size) + ".png", encodePng(appIcon(font, size)));
+  output.write("icon/drawpoker.bmp", encodeArgbBmp(appIcon(font, windowIconSize)));
 }
 
 }  // namespace assetgen

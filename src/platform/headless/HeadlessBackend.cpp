@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-HeadlessBackend::HeadlessBackend(Size screen) : screen_(screen) {}
+HeadlessBackend::HeadlessBackend(Size screen, Margins frame, Rect workArea)
+    : screen_(screen), frame_(frame), workArea_(workArea.Empty() ? Rect{0, 0, screen.width, screen.height} : workArea) {}
 
 void HeadlessBackend::Inject(Event event) { queue_.push_back(event); }
 
@@ -47,8 +48,8 @@ void HeadlessBackend::Resize(Size client, WindowId window) {
 
 void HeadlessBackend::Resize(Window& window, Size client) {
   window.screen = Surface(client.width, client.height);
-  window.bounds.width = client.width;
-  window.bounds.height = client.height;
+  window.bounds.width = client.width * window.scale;
+  window.bounds.height = client.height * window.scale;
 }
 
 void HeadlessBackend::RequestClose(WindowId window) {
@@ -67,24 +68,18 @@ void HeadlessBackend::ClearRecords() {
   shellRequests_.clear();
 }
 
-// Windows here have no frame: beside means touching the neighbour's client area.
-Point HeadlessBackend::PlaceWindow(const WindowOptions& options) const {
-  const Size size = options.clientSize;
-  const auto neighbour = windows_.find(options.beside);
-  if (neighbour == windows_.end() || !neighbour->second.open) {
-    return {std::max((screen_.width - size.width) / 2, 0), std::max((screen_.height - size.height) / 2, 0)};
-  }
-  const Rect& next = neighbour->second.bounds;
-  const bool room = next.Right() + size.width <= screen_.width;
-  return {room ? next.Right() : std::max(screen_.width - size.width, 0), next.top};
+// As the SDL back end centres: the frame's top-left where the client area would be centred.
+Point HeadlessBackend::CentredPosition(Size onScreen) const {
+  return {std::max((screen_.width - onScreen.width) / 2, 0), std::max((screen_.height - onScreen.height) / 2, 0)};
 }
 
 WindowId HeadlessBackend::OpenWindow(const WindowOptions& options) {
   const WindowId id = nextWindow_++;
   const Size size = options.clientSize;
-  const Point topLeft = PlaceWindow(options);
-  windows_[id] = Window{id, options.title, {topLeft.x, topLeft.y, size.width, size.height},
-                        Surface(size.width, size.height), true};
+  const Point frame = options.position.value_or(CentredPosition({size.width * options.scale, size.height * options.scale}));
+  windows_[id] = Window{id, options.title,
+                        {frame.x + frame_.left, frame.y + frame_.top, size.width * options.scale, size.height * options.scale},
+                        Surface(size.width, size.height), true, options.scale};
   openOrder_.push_back(id);
   return id;
 }
@@ -99,8 +94,9 @@ void HeadlessBackend::SetWindowTitle(WindowId window, std::string_view title) {
 }
 
 std::optional<Surface> HeadlessBackend::WindowPixels(WindowId window) {
-  if (!lendWindowPixels_) return std::nullopt;
-  Surface& screen = windows_.at(window).screen;
+  Window& open = windows_.at(window);
+  if (!lendWindowPixels_ || open.scale != 1) return std::nullopt;
+  Surface& screen = open.screen;
   return Surface::Over(screen.Pixels().data(), screen.width, screen.height);
 }
 
@@ -114,6 +110,25 @@ void HeadlessBackend::Present(WindowId window, const Surface& frame, std::span<c
   frames_.push_back({window, now_, {areas.begin(), areas.end()},
                      recordFramePixels_ ? frame : Surface()});
 }
+
+void HeadlessBackend::SetWindowScale(WindowId window, int scale) {
+  Window& target = windows_.at(window);
+  target.scale = scale;
+  target.bounds.width = target.screen.width * scale;
+  target.bounds.height = target.screen.height * scale;
+}
+
+Backend::Placement HeadlessBackend::WindowPlacement(WindowId window) const {
+  return {windows_.at(window).bounds, frame_};
+}
+
+void HeadlessBackend::MoveWindow(WindowId window, Point position) {
+  Rect& bounds = windows_.at(window).bounds;
+  bounds.left = position.x + frame_.left;
+  bounds.top = position.y + frame_.top;
+}
+
+Rect HeadlessBackend::WorkArea(WindowId /*window*/) const { return workArea_; }
 
 void HeadlessBackend::SetApplicationTitle(std::string_view title) { applicationTitle_ = title; }
 

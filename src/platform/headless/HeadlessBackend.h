@@ -20,14 +20,17 @@
 // for is recorded.
 class HeadlessBackend : public Backend {
  public:
-  explicit HeadlessBackend(Size screen = {1280, 1024});
+  // A screen of that size, of which windows may take `workArea` (all of it when empty); a
+  // window manager puts a `frame` around every window.
+  explicit HeadlessBackend(Size screen = {1280, 1024}, Margins frame = {}, Rect workArea = {});
 
   struct Window {
     WindowId id = 0;
     std::string title;
-    Rect bounds;     // client area on the screen
-    Surface screen;  // what the window shows now
+    Rect bounds;     // client area on the screen, scaled
+    Surface screen;  // what the window shows now, in client pixels
     bool open = true;
+    int scale = 1;
   };
 
   struct Frame {
@@ -74,6 +77,7 @@ class HeadlessBackend : public Backend {
   const std::vector<ShellRequest>& ShellRequests() const { return shellRequests_; }
   int AudioOpenAttempts() const { return audioOpenAttempts_; }
   const std::string& ApplicationTitle() const { return applicationTitle_; }
+  const std::vector<std::byte>& ApplicationIcon() const { return applicationIcon_; }
   void ClearRecords();
 
   // --- Backend ---------------------------------------------------------------------------
@@ -82,7 +86,12 @@ class HeadlessBackend : public Backend {
   void SetWindowTitle(WindowId window, std::string_view title) override;
   std::optional<Surface> WindowPixels(WindowId window) override;
   void Present(WindowId window, const Surface& frame, std::span<const Rect> areas) override;
+  void SetWindowScale(WindowId window, int scale) override;
+  Placement WindowPlacement(WindowId window) const override;
+  void MoveWindow(WindowId window, Point position) override;
+  Rect WorkArea(WindowId window) const override;
   void SetApplicationTitle(std::string_view title) override;
+  void SetApplicationIcon(std::span<const std::byte> bmp) override { applicationIcon_.assign(bmp.begin(), bmp.end()); }
   std::optional<Event> WaitEvent(std::optional<Milliseconds> timeout) override;
   Milliseconds Now() const override { return now_; }
   // What a handler that blocks the loop does to the virtual clock: it moves on by `duration`.
@@ -96,7 +105,7 @@ class HeadlessBackend : public Backend {
   static constexpr AudioFormat kAudioFormat{22050, 1};
 
  private:
-  Point PlaceWindow(const WindowOptions& options) const;
+  Point CentredPosition(Size onScreen) const;
   // Gives the window a new, black screen of that client size.
   static void Resize(Window& window, Size client);
   // A quit, or a close of the first window still open, is queued.
@@ -105,6 +114,8 @@ class HeadlessBackend : public Backend {
   WindowId Addressee(const Event& event) const;
 
   Size screen_;
+  Margins frame_;
+  Rect workArea_;
   Milliseconds now_{0};
   WindowId nextWindow_ = 1;
   std::map<WindowId, Window> windows_;
@@ -119,4 +130,5 @@ class HeadlessBackend : public Backend {
   std::vector<ShellRequest> shellRequests_;
   bool shellWorks_ = true;
   std::string applicationTitle_;
+  std::vector<std::byte> applicationIcon_;
 };

@@ -133,13 +133,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
 WindowId SdlBackend::OpenWindow(const WindowOptions& options) {
   // Some of SDL's failures set no error: an old one must not be taken for the reason.
   SDL_ClearError();
-  auto window = SdlWindow::Open(options, Find(options.beside));
+  auto window = SdlWindow::Open(options);
   if (!window) {
     windowError_ = SDL_GetError();
     return 0;
   }
   const WindowId id = window->Id();
   if (!applicationTitle_.empty()) window->SetIconName(applicationTitle_);
+  if (applicationIcon_) window->SetIcon(*applicationIcon_);
   windows_.push_back(std::move(window));
   return id;
 }
@@ -164,11 +165,38 @@ void SdlBackend::Present(WindowId window, const Surface& frame, std::span<const 
   if (SdlWindow* open = Find(window)) open->Present(frame, areas);
 }
 
+void SdlBackend::SetWindowScale(WindowId window, int scale) {
+  if (SdlWindow* open = Find(window)) open->SetScale(scale);
+}
+
+Backend::Placement SdlBackend::WindowPlacement(WindowId window) const {
+  const SdlWindow* open = Find(window);
+  return open != nullptr ? open->Placement() : Placement{};
+}
+
+void SdlBackend::MoveWindow(WindowId window, Point position) {
+  if (SdlWindow* open = Find(window)) open->Move(position);
+}
+
+Rect SdlBackend::WorkArea(WindowId window) const {
+  const SdlWindow* open = Find(window);
+  return open != nullptr ? open->WorkArea() : Rect{};
+}
+
 void SdlBackend::SetApplicationTitle(std::string_view title) {
   applicationTitle_ = title;
   // SDL names the audio stream after this hint when the device is opened.
   SDL_SetHint(SDL_HINT_APP_NAME, applicationTitle_.c_str());
   for (const auto& window : windows_) window->SetIconName(applicationTitle_);
+}
+
+void SdlBackend::FreeSurface::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+void SdlBackend::SetApplicationIcon(std::span<const std::byte> bmp) {
+  SDL_Surface* icon = SDL_LoadBMP_RW(SDL_RWFromConstMem(bmp.data(), static_cast<int>(bmp.size())), 1);
+  if (icon == nullptr) return;
+  applicationIcon_.reset(icon);
+  for (const auto& window : windows_) window->SetIcon(*applicationIcon_);
 }
 
 std::optional<Event> SdlBackend::WaitEvent(std::optional<Milliseconds> timeout) {
@@ -189,14 +217,21 @@ bool SdlBackend::NextSdlEvent(SDL_Event& sdl, std::optional<Milliseconds> deadli
   return SDL_WaitEventTimeout(&sdl, ClampedMilliseconds(remaining)) == 1;
 }
 
-// Drops events of windows already closed.
+// Drops events of windows already closed; maps a scaled window's pointer and size back.
 std::optional<Event> SdlBackend::Translate(const SDL_Event& sdl) const {
   auto event = TranslateSdlEvent(sdl, Now());
   if (!event) return std::nullopt;
   if (event->kind == Event::Kind::Quit) return event;
   SdlWindow* window = Find(event->window);
   if (window == nullptr) return std::nullopt;
-  if (event->kind == Event::Kind::Resize) event->size = window->Bounded(event->size);
+  switch (event->kind) {
+    case Event::Kind::Resize: event->size = window->Resized(event->size); break;
+    case Event::Kind::MouseDown:
+    case Event::Kind::MouseUp:
+    case Event::Kind::MouseMove:
+    case Event::Kind::MouseWheel: event->position = window->ToClient(event->position); break;
+    default: break;
+  }
   return event;
 }
 

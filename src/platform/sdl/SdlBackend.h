@@ -13,6 +13,7 @@
 class SdlAudio;
 class SdlWindow;
 union SDL_Event;
+struct SDL_Surface;
 
 // The back end on a real desktop: SDL2 windows presented in software (no GL), SDL input and
 // audio, and xdg-open for shell requests. SDL is process-wide, so one exists at a time.
@@ -29,7 +30,12 @@ class SdlBackend final : public Backend {
   void SetWindowTitle(WindowId window, std::string_view title) override;
   std::optional<Surface> WindowPixels(WindowId window) override;
   void Present(WindowId window, const Surface& frame, std::span<const Rect> areas) override;
+  void SetWindowScale(WindowId window, int scale) override;
+  Placement WindowPlacement(WindowId window) const override;
+  void MoveWindow(WindowId window, Point position) override;
+  Rect WorkArea(WindowId window) const override;
   void SetApplicationTitle(std::string_view title) override;
+  void SetApplicationIcon(std::span<const std::byte> bmp) override;
 
   std::optional<Event> WaitEvent(std::optional<Milliseconds> timeout) override;
   Milliseconds Now() const override;
@@ -56,8 +62,13 @@ class SdlBackend final : public Backend {
   std::optional<Event> Translate(const SDL_Event& sdl) const;
   bool EndRequested() const;
 
+  struct FreeSurface {
+    void operator()(SDL_Surface* surface) const;
+  };
+
   SdlLibrary library_;
   std::string applicationTitle_;
+  std::unique_ptr<SDL_Surface, FreeSurface> applicationIcon_;
   std::vector<std::unique_ptr<SdlWindow>> windows_;  // in opening order: the first is the main one
   std::unique_ptr<SdlAudio> audio_;
   std::string windowError_;

@@ -27,9 +27,22 @@ std::optional<MouseButton> ButtonOf(Uint8 button) {
   }
 }
 
-// Letters and digits by the layout's key codes, so D is D on every keyboard layout.
+// Letters and digits by the layout's key codes, so D is D on every keyboard layout; and the
+// signs of the zoom keys, wherever the layout has them.
+std::optional<char> CharacterOf(SDL_Keycode code) {
+  if ((code >= SDLK_a && code <= SDLK_z) || (code >= SDLK_0 && code <= SDLK_9)) return static_cast<char>(code);
+  switch (code) {
+    case SDLK_PLUS:
+    case SDLK_KP_PLUS: return '+';
+    case SDLK_EQUALS: return '=';
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return '-';
+    default: return std::nullopt;
+  }
+}
+
 std::optional<Key> KeyOf(SDL_Keycode code) {
-  if ((code >= SDLK_a && code <= SDLK_z) || (code >= SDLK_0 && code <= SDLK_9)) return Key::Character;
+  if (CharacterOf(code)) return Key::Character;
   switch (code) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Return;
@@ -79,7 +92,7 @@ std::optional<Event> FromKey(const SDL_KeyboardEvent& sdl, Milliseconds now) {
   if (!key) return std::nullopt;
   Event event = Stamped(Event::Kind::KeyDown, sdl.windowID, sdl.timestamp, now);
   event.key = *key;
-  if (*key == Key::Character) event.character = static_cast<char>(sdl.keysym.sym);
+  if (*key == Key::Character) event.character = *CharacterOf(sdl.keysym.sym);
   const Uint16 mod = sdl.keysym.mod;
   event.modifiers = {(mod & KMOD_ALT) != 0, (mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0};
   return event;

@@ -10,26 +10,38 @@
 
 #include "platform/Backend.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 
 // One top-level SDL window presented in software: the layer paints into SDL's window surface
-// when it has the layer's pixel format (else its frame is copied into it), and only the
-// changed rectangles are sent to the display.
+// when it has the layer's pixel format and the window is not scaled (else its frame is copied
+// into it, each pixel as a square of `scale` pixels), and only the changed rectangles are sent
+// to the display.
 class SdlWindow {
  public:
-  // Nothing when SDL cannot create the window. Placed beside `neighbour` when one is given.
-  static std::unique_ptr<SdlWindow> Open(const Backend::WindowOptions& options, const SdlWindow* neighbour);
+  // Nothing when SDL cannot create the window.
+  static std::unique_ptr<SdlWindow> Open(const Backend::WindowOptions& options);
 
   WindowId Id() const;
   void SetTitle(std::string_view title);
   // The name shown while the window is iconified.
   void SetIconName(std::string_view name);
+  void SetIcon(SDL_Surface& icon);
   // Raises the window and gives it the keyboard focus.
   void Activate();
-  // A window shows no more than the largest screen holds: a larger size is brought back to
-  // that (or to the size it was opened with, when larger), so the frame and SDL's window
-  // surface stay bounded however large it is made. The size the window keeps.
-  Size Bounded(Size size);
+
+  void SetScale(int scale);
+  int Scale() const { return scale_; }
+  Backend::Placement Placement() const;
+  void Move(Point framePosition);
+  Rect WorkArea() const;
+
+  // A window shows no more than the largest screen holds: a new size on the screen larger than
+  // that (or than the size it was opened with, when larger) is brought back to it, so the frame
+  // and SDL's window surface stay bounded however large it is made. The client size it gives.
+  Size Resized(Size screenSize);
+  // A position in the window's screen pixels as a client position.
+  Point ToClient(Point position) const;
   // SDL's window surface, when the layer can paint into it.
   std::optional<Surface> Pixels();
   void Present(const Surface& frame, std::span<const Rect> areas);
@@ -38,9 +50,12 @@ class SdlWindow {
   struct Destroy {
     void operator()(SDL_Window* window) const;
   };
-  SdlWindow(SDL_Window* window, Size openedSize) : window_(window), openedSize_(openedSize) {}
+  SdlWindow(SDL_Window* window, Size openedSize, int scale)
+      : window_(window), openedSize_(openedSize), scale_(scale) {}
   Size LargestSize() const;
+  Margins FrameWidths() const;
 
   std::unique_ptr<SDL_Window, Destroy> window_;
-  Size openedSize_;
+  Size openedSize_;  // the client size it was opened with
+  int scale_ = 1;
 };
