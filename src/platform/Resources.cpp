@@ -4,8 +4,6 @@
 
 #include "platform/Component.h"
 
-[[gnu::weak]] extern const ResourceTable kResources{};
-
 std::optional<std::span<const std::byte>> FindResource(std::string_view name) {
   const auto found = std::ranges::find_if(
       kResources, [name](const ResourceEntry& entry) { return SameName(entry.name, name); });
