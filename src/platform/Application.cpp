@@ -81,8 +81,11 @@ void TApplication::RunModal(TForm& form) {
   modalForm_ = outer;
 }
 
-void TApplication::FormClosed(TForm& form) {
+void TApplication::FormClosed(TForm& form, WindowId window) {
   if (&form == MainForm()) terminated_ = true;
+  // Forms of other owners (a message box) may be gone before such a key comes.
+  if (std::ranges::any_of(forms_, [&form](const auto& owned) { return owned.get() == &form; }))
+    closedWindows_[window] = &form;
 }
 
 void TApplication::AddTimer(TTimer& timer) { timers_.push_back(&timer); }
@@ -118,6 +121,8 @@ void TApplication::Dispatch(const Event& event) {
     return;
   }
   TForm* form = FormOfWindow(event.window);
+  // A key typed into a window just before it closed still belongs to the program.
+  if (form == nullptr && event.kind == Event::Kind::KeyDown) form = FormThatHad(event.window);
   if (form == nullptr) return;
   if (modalForm_ != nullptr && form != modalForm_ && IsInput(event)) return;
   if (HandleZoomKey(event)) return;
@@ -154,4 +159,9 @@ TForm* TApplication::FormOfWindow(WindowId window) const {
   if (modalForm_ != nullptr && modalForm_->Window() == window) return modalForm_;
   const auto found = std::ranges::find_if(forms_, [window](const auto& f) { return f->Window() == window; });
   return found == forms_.end() ? nullptr : found->get();
+}
+
+TForm* TApplication::FormThatHad(WindowId window) const {
+  const auto found = closedWindows_.find(window);
+  return found == closedWindows_.end() ? nullptr : found->second;
 }

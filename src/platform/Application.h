@@ -4,6 +4,7 @@
 #endif
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,8 +77,8 @@ class TApplication {
   // Runs turns of the loop until `form` is closed; input for other windows is ignored.
   void RunModal(TForm& form);
 
-  // Called by the form when it closes.
-  void FormClosed(TForm& form);
+  // Called by the form when it has closed `window`.
+  void FormClosed(TForm& form, WindowId window);
 
   // Timers register themselves for the life of the timer.
   void AddTimer(TTimer& timer);
@@ -89,12 +90,16 @@ class TApplication {
   void Dispatch(const Event& event);
   bool HandleZoomKey(const Event& event);
   TForm* FormOfWindow(WindowId window) const;
+  TForm* FormThatHad(WindowId window) const;
 
   Backend& backend_;
   TSoundPlayer sound_;
   std::string title_;
   std::vector<std::unique_ptr<TForm>> forms_;
   std::vector<TTimer*> timers_;
+  // The windows the application's own forms have closed, for keys typed into them before they
+  // closed (a few bytes a window).
+  std::map<WindowId, TForm*> closedWindows_;
   TForm* modalForm_ = nullptr;
   bool terminated_ = false;
   int zoom_ = 1;

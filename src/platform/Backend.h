@@ -97,6 +97,10 @@ class Backend : public AudioDevice {
 
   // --- Events and time -------------------------------------------------------------------
   // The next event, waiting at most `timeout` (forever when absent); nothing when it ran out.
+  // Events come in the order they arrived, with two exceptions: a request to end the program
+  // (a quit, or a close of the first window still open) comes before anything else waiting.
+  // Keys typed into a window that has closed since still come, addressed to it; the other
+  // events of a closed window do not.
   virtual std::optional<Event> WaitEvent(std::optional<Milliseconds> timeout) = 0;
   // Monotonic time since the back end started.
   virtual Milliseconds Now() const = 0;

@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <ctime>
-
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -27,18 +25,14 @@ bool IsRegularFile(const fs::path& path) {
 }
 
 // File-system timestamps are coarse (a clock tick; two seconds on some file systems): a folder
-// that changed this shortly before it was listed may change again without its time moving, so
-// such a listing is read again at the next look-up.
-constexpr std::int64_t kTimestampGranularityNanoseconds = 2'000'000'000;
+// may change again within the tick of its last change without its stamp moving. That tick began
+// before the stamp was first seen, by whatever clock the file system keeps (skewed, on another
+// machine, set into the future), and is over this long after on any clock: a listing read then
+// holds until the stamp changes. Until then each look-up reads the folder again.
+constexpr std::chrono::seconds kTimestampGranularity{2};
 
 std::int64_t Nanoseconds(const timespec& time) {
   return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
-}
-
-std::int64_t WallClockNanoseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  return Nanoseconds(now);
 }
 
 // Ignoring case first, so that names differing only in case are neighbours; then exactly, so
@@ -70,7 +64,8 @@ std::vector<fs::path> StandardFolders() {
 
 }  // namespace
 
-DataFiles::DataFiles(std::vector<fs::path> folders) : folders_(std::move(folders)) {}
+DataFiles::DataFiles(std::vector<fs::path> folders, Clock clock)
+    : folders_(std::move(folders)), clock_(std::move(clock)) {}
 
 DataFiles DataFiles::Standard() { return DataFiles(StandardFolders()); }
 
@@ -103,15 +98,19 @@ const DataFiles::Listing* DataFiles::ListingOf(const fs::path& folder) const {
     listings_.erase(folder);
     return nullptr;
   }
-  const FolderStamp stamp{status.st_dev, status.st_ino, Nanoseconds(status.st_mtim)};
-  const auto found = listings_.find(folder);
-  if (found != listings_.end() && found->second.stamp == stamp &&
-      stamp.modifiedNanoseconds < found->second.listedNanoseconds - kTimestampGranularityNanoseconds) {
-    return &found->second;
-  }
-  // Stamped before reading: a change made while the folder is read moves its time past the stamp.
-  Listing listing{stamp, WallClockNanoseconds(), SortedNames(folder)};
-  return &(listings_[folder] = std::move(listing));
+  const FolderStamp stamp{status.st_dev, status.st_ino, Nanoseconds(status.st_mtim),
+                          Nanoseconds(status.st_ctim), status.st_size};
+  const auto now = clock_();
+  const auto [found, made] = listings_.try_emplace(folder);
+  Listing& listing = found->second;
+  if (!made && listing.stamp == stamp && listing.settled) return &listing;
+  if (made || listing.stamp != stamp) listing.stampSeen = now;
+  // Stamped before reading: a change made while the folder is read moves its stamp.
+  listing.stamp = stamp;
+  listing.settled = now - listing.stampSeen >= kTimestampGranularity;
+  listing.names = SortedNames(folder);
+  ++folderReads_;
+  return &listing;
 }
 
 std::optional<std::vector<std::uint8_t>> ReadFileUpTo(const fs::path& path, std::size_t maxBytes) {

@@ -3,9 +3,11 @@
 #error "platform/ is not a layer this file may use (cmake/Layers.cmake)"
 #endif
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,7 +21,10 @@
 // changed since, so a cue missing from a huge folder does not cost a scan of it every time.
 class DataFiles {
  public:
-  explicit DataFiles(std::vector<std::filesystem::path> folders);
+  // A monotonic clock; the listings are kept by it, never by the folders' own times.
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+  explicit DataFiles(std::vector<std::filesystem::path> folders, Clock clock = std::chrono::steady_clock::now);
 
   // The current directory (as it is at look-up time), the executable's folder, the data
   // directory of the installation the executable is in, then the configured one.
@@ -29,18 +34,25 @@ class DataFiles {
   // Names with a folder part are not bare and are never found.
   std::optional<std::filesystem::path> Find(std::string_view fileName) const;
 
+  // How many times a folder was listed, for tests and benchmarks.
+  std::size_t FolderReads() const { return folderReads_; }
+
  private:
-  // What tells a folder's versions apart: which folder it is, and when its entries last changed.
+  // What tells a folder's versions apart: which folder it is, and its times and size as the
+  // file system last set them. The change time cannot be set by anyone but the file system.
   struct FolderStamp {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedNanoseconds = 0;
+    std::int64_t size = 0;
     bool operator==(const FolderStamp&) const = default;
   };
   struct Listing {
     FolderStamp stamp;
-    std::int64_t listedNanoseconds = 0;  // wall-clock time when the listing was read
-    std::vector<std::string> names;      // sorted ignoring case, then exactly
+    std::chrono::steady_clock::time_point stampSeen;  // when the stamp was first seen
+    bool settled = false;             // read late enough to hold until the stamp changes
+    std::vector<std::string> names;   // sorted ignoring case, then exactly
   };
 
   std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::path& folder,
@@ -48,7 +60,9 @@ class DataFiles {
   const Listing* ListingOf(const std::filesystem::path& folder) const;
 
   std::vector<std::filesystem::path> folders_;
+  Clock clock_;
   mutable std::map<std::filesystem::path, Listing> listings_;
+  mutable std::size_t folderReads_ = 0;
 };
 
 // The whole content of `path`; nothing when it cannot be read or is larger than `maxBytes`.

@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Application.h"
 #include "platform/Canvas.h"
@@ -65,10 +66,10 @@ void TForm::Open(std::optional<Point> position) {
 
 void TForm::Close() {
   if (window_ == 0) return;
-  application_.GetBackend().CloseWindow(window_);
-  window_ = 0;
+  const WindowId closed = std::exchange(window_, 0);
+  application_.GetBackend().CloseWindow(closed);
   dirty_.clear();
-  application_.FormClosed(*this);
+  application_.FormClosed(*this, closed);
   if (onClose) onClose(*this);
 }
 
@@ -166,7 +167,7 @@ void TForm::HandleEvent(const Event& event) {
     case Event::Kind::MouseUp: HandleMouseUp(event); break;
     case Event::Kind::MouseMove: HandleMouseMove(event); break;
     case Event::Kind::MouseWheel: HandleWheel(event); break;
-    case Event::Kind::KeyDown: HandleKey(event); break;
+    case Event::Kind::KeyDown: Showing() ? HandleKey(event) : PreviewClosedKey(event); break;
     case Event::Kind::Resize: HandleResize(event.size); break;
     case Event::Kind::Expose: Invalidate(); break;
     case Event::Kind::CloseRequest: Close(); break;
@@ -303,6 +304,12 @@ Size TForm::ControlsExtent() const {
     extent.height = std::max(extent.height, control->BoundsRect().Bottom());
   }
   return extent;
+}
+
+// A key typed just before the window closed: the key preview may pass it on to the window it
+// belongs to; the controls are no longer on the screen to take it.
+void TForm::PreviewClosedKey(const Event& event) {
+  if (onKeyPreview) onKeyPreview(event);
 }
 
 void TForm::HandleKey(const Event& event) {

@@ -85,7 +85,8 @@ class TForm : public TComponent {
   TWinControl* ActiveControl() const { return activeControl_; }
   void SetActiveControl(TWinControl* control);
 
-  // Handles one event addressed to this form's window.
+  // Handles one event addressed to this form's window; of a window it has closed, the keys
+  // typed before it closed reach the key preview alone.
   void HandleEvent(const Event& event);
 
   // What the last Update painted into: the window's pixels or the form's own framebuffer.
@@ -99,6 +100,7 @@ class TForm : public TComponent {
 
  private:
   void Open(std::optional<Point> position);
+  void PreviewClosedKey(const Event& event);
   void HandleMouseDown(const Event& event);
   void HandleMouseUp(const Event& event);
   void HandleMouseMove(const Event& event);

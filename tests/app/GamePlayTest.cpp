@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Form1Fixture.h"
@@ -193,17 +195,21 @@ TEST_F(GamePlayTest, ClicksQueuedDuringTheDealsSoundsAreHandledAfterTheDealOnce)
   EXPECT_EQ(Named<TButton>("DealOrDraw").Caption(), "&Deal");
 }
 
-// A quit (true) or a close of the window (false) asked for while the deal's card sounds play.
+// A quit (true) or a close of the window (false) asked for while the deal's first sound plays.
 class EndDuringTheDealTest : public GamePlayTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(EndDuringTheDealTest, EndsTheProgramWithoutWaitingForTheSounds) {
   const Milliseconds start = backend.Now();
+  bool asked = false;
+  backend.onPlay = [&](std::string_view) {
+    if (std::exchange(asked, true)) return;
+    if (GetParam()) {
+      backend.RequestQuit();
+    } else {
+      backend.RequestClose(form.Window());
+    }
+  };
   backend.PressKey(Key::Return);  // deal: five waiting card sounds
-  if (GetParam()) {
-    backend.RequestQuit();
-  } else {
-    backend.RequestClose(form.Window());
-  }
   application.ProcessFor(Milliseconds{0});
 
   EXPECT_TRUE(application.Terminated());

@@ -184,6 +184,36 @@ TEST_F(TrainerTest, TheGamesKeysWorkWhileTheTrainerHasTheFocus) {
   EXPECT_FALSE(Trainer().HintsOn()) << "Hints is no default button";
 }
 
+// Keys typed into the trainer right after the F2 that closes it, before it has gone, are still
+// the game's: "F2 d" deals, and "F2 1 2" during a hand holds the first two cards.
+TEST_F(TrainerTest, GameKeysTypedIntoTheTrainerAfterTheF2ThatClosesItReachTheGame) {
+  const auto typeIntoTrainer = [&](std::initializer_list<std::pair<Key, char>> keys) {
+    const WindowId window = Trainer().Window();
+    for (const auto& [key, character] : keys) backend.PressKey(key, character, {}, window);
+    Run();
+  };
+  OpenTrainer();
+  typeIntoTrainer({{Key::F2, 0}, {Key::Character, 'd'}});
+  EXPECT_FALSE(Trainer().Showing());
+  EXPECT_EQ(Text("Pot"), "95") << "the deal was lost";
+
+  Press(Key::F2);
+  typeIntoTrainer({{Key::F2, 0}, {Key::Character, '1'}, {Key::Character, '2'}});
+  EXPECT_FALSE(Trainer().Showing());
+  EXPECT_EQ((std::vector<bool>{Held(1), Held(2), Held(3), Held(4), Held(5)}),
+            (std::vector<bool>{true, true, false, false, false}));
+}
+
+// A quit waiting behind an F2 is served first: the trainer is never made (counting its
+// tables would delay the exit).
+TEST_F(TrainerTest, AQuitWaitingBehindAnF2EndsTheGameWithoutOpeningTheTrainer) {
+  backend.PressKey(Key::F2, 0, {}, form.Window());
+  backend.RequestQuit();
+  Run();
+  EXPECT_TRUE(application.Terminated());
+  EXPECT_EQ(form.Trainer(), nullptr);
+}
+
 TEST_F(TrainerTest, HintsOffShowNothingOfTheHandUntilTheDrawHintsOnShowTheBestHoldAtOnce) {
   TTrainerForm& trainer = OpenTrainer();
   EXPECT_FALSE(trainer.HintsOn());

@@ -165,8 +165,9 @@ std::vector<unsigned long> ArgbRows(const fs::path& file) {
   std::ifstream stream(file, std::ios::binary);
   const std::vector<unsigned char> bytes(std::istreambuf_iterator<char>(stream), {});
   const auto at = [&bytes](std::size_t offset) {
-    return static_cast<unsigned long>(bytes.at(offset) | bytes.at(offset + 1) << 8 | bytes.at(offset + 2) << 16 |
-                                      static_cast<unsigned long>(bytes.at(offset + 3)) << 24);
+    unsigned long value = 0;
+    for (std::size_t byte = 4; byte-- > 0;) value = value << 8 | bytes.at(offset + byte);
+    return value;
   };
   const std::size_t pixels = at(10);
   const std::size_t width = at(18);

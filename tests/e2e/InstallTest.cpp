@@ -4,8 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,16 @@ std::string Says(const std::string& command, const fs::path& folder, Stream stre
   return ReadWholeFile(said);
 }
 // Whether a validator's report holds a finding: a line starting "E: ", "W: ", "I: " or "P: ".
-bool HasFindings(const std::string& text) { return std::regex_search(text, std::regex("(^|\n)[EWIP]: ")); }
+bool HasFindings(const std::string& text) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.size() >= 3 && std::string_view("EWIP").find(line[0]) != std::string_view::npos &&
+        line.compare(1, 2, ": ") == 0) {
+      return true;
+    }
+  }
+  return false;
+}
 
 TEST_F(InstallTest, InstallsTheProgramItsSoundsAndValidDesktopFiles) {
   EXPECT_TRUE(fs::is_regular_file(bin_ / "drawpoker"));

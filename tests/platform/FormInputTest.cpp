@@ -328,4 +328,68 @@ TEST_F(SecondWindowTest, ClosingItByItsFrameTellsTheOwnerAndLeavesTheProgramRunn
   EXPECT_FALSE(application.Terminated());
 }
 
+// Keys typed into a window just before it closed still come to its form, and reach its key
+// preview alone (which passes on those that belong to another window); its controls, off the
+// screen, take none. The other input of a closed window is dropped.
+TEST_F(SecondWindowTest, KeysTypedIntoAWindowBeforeItClosedReachItsKeyPreviewAlone) {
+  std::string previewed;
+  second.onKeyPreview = [&](const Event& key) {
+    previewed += key.character;
+    return false;
+  };
+  int pressed = 0;
+  auto& button = second.Add<TButton>("OnSecond");
+  button.SetBounds({10, 10, 50, 20});
+  button.SetCaption("&Apply");
+  button.onClick = [&](TComponent&) { ++pressed; };
+  second.ShowAt({700, 100});
+  const WindowId closing = second.Window();
+  backend.PressKey(Key::Character, 'b', {}, closing);
+  backend.RequestClose(closing);
+  backend.PressKey(Key::Character, 'a', {}, closing);
+  backend.Click({20, 20}, closing);
+  backend.PressKey(Key::Return, 0, {}, closing);
+  Run();
+  EXPECT_FALSE(second.Showing());
+  EXPECT_EQ(previewed, std::string("ba") + '\0');
+  EXPECT_EQ(pressed, 0);
+}
+
+// A request to end the program is served before the input queued ahead of it: a quit, or a
+// close of the main window; a close of another window keeps its place.
+TEST_F(SecondWindowTest, AQuitOrACloseOfTheMainWindowComesBeforeTheInputQueuedAheadOfIt) {
+  std::string previewed;
+  form.onKeyPreview = [&](const Event& key) {
+    previewed += key.character;
+    return true;
+  };
+  second.ShowAt({700, 100});
+  backend.PressKey(Key::Character, 'a', {}, form.Window());
+  backend.RequestClose(second.Window());
+  backend.PressKey(Key::Character, 'b', {}, form.Window());
+  application.ProcessOne(Milliseconds{0});
+  EXPECT_EQ(previewed, "a") << "a close of another window is no request to end";
+
+  backend.RequestQuit();
+  application.ProcessOne(Milliseconds{0});
+  EXPECT_TRUE(application.Terminated());
+  EXPECT_EQ(previewed, "a");
+  EXPECT_TRUE(second.Showing());
+}
+
+TEST(QuitFirst, AClosingOfTheMainWindowComesBeforeTheInputQueuedAheadOfIt) {
+  HeadlessBackend backend;
+  TApplication application(backend);
+  TForm& main = application.CreateForm<TForm>();
+  int keys = 0;
+  main.onKeyPreview = [&](const Event&) { return ++keys > 0; };
+  main.Show();
+  backend.PressKey(Key::Character, 'a');
+  backend.RequestClose(main.Window());
+  application.ProcessOne(Milliseconds{0});
+  EXPECT_FALSE(main.Showing());
+  EXPECT_TRUE(application.Terminated());
+  EXPECT_EQ(keys, 0);
+}
+
 }  // namespace

@@ -116,12 +116,17 @@ TEST_F(MessageBoxTest, OkButtonClosesIt) {
 }
 
 TEST_F(MessageBoxTest, InputToTheMainWindowIsIgnoredWhileItIsOpen) {
-  ShowBoxThen([this] {
+  auto& timer = form.Add<TTimer>("WhileOpen");
+  timer.SetInterval(Milliseconds{10});
+  timer.onTimer = [&](TComponent&) {
+    timer.SetEnabled(false);
     backend.Click({20, 20}, mainWindow);
     backend.PressKey(Key::Return, 0, {}, mainWindow);
     backend.RequestClose(mainWindow);
     backend.PressKey(Key::Escape);
-  });
+  };
+  timer.SetEnabled(true);
+  ShowBoxThen([] {});
   EXPECT_EQ(log, (Strings{"before", "after"}));
   EXPECT_TRUE(form.Showing());
 }

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "support/ScopedEnvironment.h"
@@ -309,6 +312,81 @@ TEST_F(SdlBackendTest, CloseButtonAsksToCloseThatWindowOnly) {
   // Closing the last window must not be reported a second time as a quit.
   backend_->CloseWindow(main);
   EXPECT_FALSE(backend_->WaitEvent(Milliseconds(200)));
+}
+
+// A request to end the program is served before the input waiting ahead of it: a signal, or a
+// close of the main window; the input still comes afterwards.
+TEST_F(SdlBackendTest, AQuitOrACloseOfTheMainWindowComesBeforeTheInputWaitingAheadOfIt) {
+  const WindowId main = Open(kClient);
+  const auto queueKey = [main] {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = main;
+    key.key.keysym.sym = SDLK_F2;
+    key.key.timestamp = SDL_GetTicks();
+    ASSERT_EQ(SDL_PushEvent(&key), 1);
+  };
+  queueKey();
+  ASSERT_EQ(raise(SIGTERM), 0);  // SDL's handler queues a quit when it next reads its input
+  const auto quit = backend_->WaitEvent(kPatience);
+  ASSERT_TRUE(quit);
+  EXPECT_EQ(quit->kind, Event::Kind::Quit);
+  const auto key = backend_->WaitEvent(kPatience);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->key, Key::F2);
+
+  queueKey();
+  ASSERT_TRUE(SendDeleteWindow(X11WindowOf(main)));
+  WaitForServer(main);  // the close has reached the back end's connection
+  const auto close = backend_->WaitEvent(kPatience);
+  ASSERT_TRUE(close);
+  EXPECT_EQ(close->kind, Event::Kind::CloseRequest);
+  EXPECT_EQ(close->window, main);
+  EXPECT_TRUE(Next(Event::Kind::KeyDown));
+}
+
+// Keys typed into a window just before the program closes it still come, addressed to it.
+TEST_F(SdlBackendTest, KeysTypedIntoAWindowJustBeforeItClosesStillCome) {
+  Open(kClient);
+  const WindowId second = Open({300, 120}, "second");
+  Xdotool("mousemove 512 384");  // over the second window, which the keyboard follows
+  Xdotool("key d");
+  backend_->CloseWindow(second);
+  const auto key = Next(Event::Kind::KeyDown);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->window, second);
+  EXPECT_EQ(key->character, 'd');
+}
+
+// Another program may destroy one of our windows (xdotool windowclose): the X server's errors
+// about it close that window, and nothing more; Xlib's own handler would end the program. The
+// window may have been shown already, or be destroyed before SDL made anything to show it with.
+TEST_F(SdlBackendTest, AWindowAnotherProgramDestroyedIsClosedAndTheOthersGoOn) {
+  const WindowId main = Open(kClient);
+  const Size small{300, 120};
+  const Surface frame(small.width, small.height, clNavy);
+  const Rect all = frame.Bounds();
+  for (const bool shownBefore : {true, false}) {
+    const WindowId second = Open(small, "second");
+    if (shownBefore) backend_->Present(second, frame, {&all, 1});
+    Xdotool("windowclose " + std::to_string(X11WindowOf(second)));
+    backend_->Present(second, frame, {&all, 1});
+    WaitForServer(main);
+    const auto close = Next(Event::Kind::CloseRequest);
+    ASSERT_TRUE(close) << shownBefore;
+    EXPECT_EQ(close->window, second);
+    backend_->CloseWindow(second);
+    WaitForServer(main);
+  }
+
+  const Surface pattern = Pattern(kClient);
+  const Rect whole = pattern.Bounds();
+  backend_->Present(main, pattern, {&whole, 1});
+  EXPECT_EQ(Mismatches(GrabScreen(), {105, 80}, pattern), 0);
+  ASSERT_TRUE(SendDeleteWindow(X11WindowOf(main)));
+  const auto closeMain = Next(Event::Kind::CloseRequest);
+  ASSERT_TRUE(closeMain);
+  EXPECT_EQ(closeMain->window, main);
 }
 
 TEST_F(SdlBackendTest, ApplicationTitleIsTheIconNameOfEveryWindowAndLeavesTheCaptions) {

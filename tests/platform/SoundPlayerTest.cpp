@@ -110,37 +110,58 @@ TEST_F(SoundPlayerTest, FoldersAreSearchedInOrderExactNameFirstInEachFolder) {
   }
 }
 
-// A folder's listing serves the look-ups ignoring case until the folder changes. A file added
-// with the folder's time put back shows whether the listing was read again.
-TEST_F(SoundPlayerTest, AFoldersListingIsReadAgainOnlyWhenTheFolderChanges) {
+// A folder's listing serves the look-ups ignoring case until the folder changes, whatever time
+// the folder carries: one from the past, the present, or the future (a skewed clock, a network
+// file system, an archive unpacked with future dates). A change is seen even when the folder's
+// time is put back afterwards. The listings are kept by a clock of the test's.
+TEST_F(SoundPlayerTest, AFoldersListingIsReadAgainOnlyWhenTheFolderChangesWhateverItsTime) {
+  using std::chrono::milliseconds;
+  const auto fileNow = fs::file_time_type::clock::now();
+  const fs::file_time_type folderTimes[] = {fileNow - std::chrono::hours(1), fileNow,
+                                            fileNow + std::chrono::minutes(5),
+                                            fileNow + std::chrono::hours(24 * 365 * 10)};
+  int run = 0;
+  for (const fs::file_time_type folderTime : folderTimes) {
+    SCOPED_TRACE(run);
+    const fs::path folder = Folder("cwd" + std::to_string(run++));
+    WriteFile(folder / "card.wav", "x");
+    fs::last_write_time(folder, folderTime);
+    std::chrono::steady_clock::time_point now{};
+    const DataFiles files({folder}, [&now] { return now; });
+    const auto foundAt = [&](milliseconds time) {
+      now = std::chrono::steady_clock::time_point(time);
+      const std::optional<fs::path> path = files.Find("CARD.WAV");
+      return path ? path->filename().string() : "";
+    };
+    for (const milliseconds time : {milliseconds(0), milliseconds(1'999), milliseconds(2'000)})
+      EXPECT_EQ(foundAt(time), "card.wav");
+    const std::size_t settled = files.FolderReads();
+    for (const milliseconds time : {milliseconds(2'001), milliseconds(60'000), milliseconds(3'600'000)})
+      EXPECT_EQ(foundAt(time), "card.wav");
+    EXPECT_EQ(files.FolderReads(), settled) << "the unchanged folder was read again";
+
+    WriteFile(folder / "Card.wav", "x");  // sorts first
+    fs::last_write_time(folder, folderTime);
+    EXPECT_EQ(foundAt(milliseconds(3'600'001)), "Card.wav") << "the change was not seen";
+  }
+}
+
+// File-system times are coarse: a folder may change again within the tick of its last change
+// without its stamp moving. Until that tick is surely over (2 s after the stamp was first
+// seen), every look-up reads the folder again; the read after it holds.
+TEST_F(SoundPlayerTest, AFolderSeenChangingIsReadAgainUntilItsTimeStampCannotHideAChange) {
   const fs::path folder = Folder("cwd");
-  const DataFiles files({folder});
-  const auto found = [&] {
-    const std::optional<fs::path> path = files.Find("CARD.WAV");
-    return path ? path->filename().string() : "";
-  };
-  const auto addKeepingTheFoldersTime = [&](const char* name) {
-    const fs::file_time_type time = fs::last_write_time(folder);
-    WriteFile(folder / name, "x");
-    fs::last_write_time(folder, time);
-  };
-  WriteFile(folder / "card.wav", "x");
-  const fs::file_time_type anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
-  fs::last_write_time(folder, anHourAgo);
-  EXPECT_EQ(found(), "card.wav");
-
-  addKeepingTheFoldersTime("Card.wav");  // sorts first, but the folder looks unchanged
-  EXPECT_EQ(found(), "card.wav") << "the listing was read again";
-
-  fs::last_write_time(folder, anHourAgo + std::chrono::seconds(1));
-  EXPECT_EQ(found(), "Card.wav") << "the folder changed";
-
-  // Changed just now: a change within the same tick of the file system's clock would not move
-  // the folder's time, so the listing is not trusted yet.
-  fs::remove(folder / "Card.wav");
-  EXPECT_EQ(found(), "card.wav");
-  addKeepingTheFoldersTime("CArd.wav");
-  EXPECT_EQ(found(), "CArd.wav");
+  std::chrono::steady_clock::time_point now{};
+  const DataFiles files({folder}, [&now] { return now; });
+  const std::pair<std::chrono::milliseconds, std::size_t> readsByTime[] = {
+      {std::chrono::milliseconds(0), 1},     {std::chrono::milliseconds(1'000), 2},
+      {std::chrono::milliseconds(1'999), 3}, {std::chrono::milliseconds(2'000), 4},
+      {std::chrono::milliseconds(2'001), 4}, {std::chrono::milliseconds(9'000), 4}};
+  for (const auto& [time, reads] : readsByTime) {
+    now = std::chrono::steady_clock::time_point(time);
+    EXPECT_FALSE(files.Find("CARD.WAV"));
+    EXPECT_EQ(files.FolderReads(), reads) << time.count() << " ms";
+  }
 }
 
 TEST_F(SoundPlayerTest, NamesWithAFolderPartAreNotLookedUp) {

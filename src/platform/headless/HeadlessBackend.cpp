@@ -139,8 +139,10 @@ std::optional<Event> HeadlessBackend::WaitEvent(std::optional<Milliseconds> time
     now_ += *timeout;
     return std::nullopt;
   }
-  Event event = queue_.front();
-  queue_.pop_front();
+  auto next = std::ranges::find_if(queue_, [this](const Event& queued) { return IsEndRequest(queued); });
+  if (next == queue_.end()) next = queue_.begin();
+  Event event = *next;
+  queue_.erase(next);
   event.window = Addressee(event);
   event.time = now_;
   // A window's size changes before its resize is heard of, and lent pixels with it.
@@ -159,6 +161,7 @@ std::optional<Backend::AudioFormat> HeadlessBackend::OpenAudio() {
 void HeadlessBackend::PlayAudio(std::string_view name, std::span<const std::int16_t> samples) {
   const auto frames = static_cast<std::int64_t>(samples.size()) / kAudioFormat.channels;
   sounds_.push_back({std::string(name), now_, Milliseconds{frames * 1000 / kAudioFormat.sampleRate}, false});
+  if (onPlay) onPlay(name);
 }
 
 bool HeadlessBackend::WaitForAudio() {
@@ -171,10 +174,13 @@ bool HeadlessBackend::WaitForAudio() {
 }
 
 bool HeadlessBackend::EndRequested() const {
+  return std::ranges::any_of(queue_, [this](const Event& event) { return IsEndRequest(event); });
+}
+
+bool HeadlessBackend::IsEndRequest(const Event& event) const {
   const WindowId first = openOrder_.empty() ? 0 : openOrder_.front();
-  return std::ranges::any_of(queue_, [&](const Event& event) {
-    return event.kind == Event::Kind::Quit || (event.kind == Event::Kind::CloseRequest && Addressee(event) == first);
-  });
+  return event.kind == Event::Kind::Quit ||
+         (event.kind == Event::Kind::CloseRequest && event.window != 0 && event.window == first);
 }
 
 WindowId HeadlessBackend::Addressee(const Event& event) const {

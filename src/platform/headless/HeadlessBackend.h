@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -48,8 +49,9 @@ class HeadlessBackend : public Backend {
   };
 
   // --- What the test does ----------------------------------------------------------------
-  // Queues an event; window 0 means the window opened last that is still open. Everything
-  // queued counts as arrived: a queued quit or close of the first window cuts sound waits short.
+  // Queues an event; window 0 means the window opened last that is still open when the event
+  // is taken. Everything queued counts as arrived: a queued quit, or a close of the first window
+  // named by its id, cuts sound waits short and is taken before the input queued ahead of it.
   void Inject(Event event);
   void Click(Point position, WindowId window = 0);
   void DoubleClick(Point position, WindowId window = 0);
@@ -58,6 +60,8 @@ class HeadlessBackend : public Backend {
   void RequestClose(WindowId window = 0);
   void RequestQuit();
   bool HasPendingInput() const { return !queue_.empty(); }
+  // Called as each sound starts, so that a test can make input arrive while it plays.
+  std::function<void(std::string_view name)> onPlay;
 
   void SetAudioAvailable(bool available) { audioAvailable_ = available; }
   void SetShellWorks(bool works) { shellWorks_ = works; }
@@ -110,6 +114,9 @@ class HeadlessBackend : public Backend {
   static void Resize(Window& window, Size client);
   // A quit, or a close of the first window still open, is queued.
   bool EndRequested() const;
+  // Whether `event` asks the program to end: a quit, or a close of the first window still open
+  // named by its id (one addressed to window 0 finds its window only when it is taken).
+  bool IsEndRequest(const Event& event) const;
   // The window an injected event goes to: window 0 means the window opened last still open.
   WindowId Addressee(const Event& event) const;
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/PosixShell.h"
 #include "platform/sdl/SdlAudio.h"
@@ -119,7 +120,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
   const std::string drivers = DriversNamedByEnvironment();
   SetStartupHints(drivers);
   // Before SDL_Init: SDL keeps the handler it finds and puts it back when it quits.
-  IgnoreStaleWakeUpErrors();
+  InstallX11ErrorHandler();
   if (drivers.empty() || !InitVideo()) {
     error = NoDisplayReason();
     SDL_Quit();
@@ -146,6 +147,8 @@ WindowId SdlBackend::OpenWindow(const WindowOptions& options) {
 }
 
 void SdlBackend::CloseWindow(WindowId window) {
+  // Keys typed into the window just before it closes are still the program's.
+  if (SdlWindow* closing = Find(window)) closing->ReceivePendingInput();
   std::erase_if(windows_, [window](const auto& open) { return open->Id() == window; });
   // The window below takes the keyboard back, as when a message box closes over its owner;
   // without a window manager nobody else would give it.
@@ -199,14 +202,27 @@ void SdlBackend::SetApplicationIcon(std::span<const std::byte> bmp) {
   for (const auto& window : windows_) window->SetIcon(*applicationIcon_);
 }
 
+// A window another program destroyed is closed first; then a request to end the program is
+// served before anything else waiting, which waits in `held_` meanwhile.
 std::optional<Event> SdlBackend::WaitEvent(std::optional<Milliseconds> timeout) {
   std::optional<Milliseconds> deadline;
   if (timeout) deadline = Now() + *timeout;
   SDL_Event sdl;
-  while (NextSdlEvent(sdl, deadline)) {
-    if (auto event = Translate(sdl)) return event;
+  for (;;) {
+    if (auto close = CloseOfAGoneWindow()) return close;
+    std::optional<Event> event = std::exchange(held_, std::nullopt);
+    if (!event) {
+      if (!NextSdlEvent(sdl, deadline)) return std::nullopt;
+      event = Translate(sdl);
+    }
+    if (!event || !Deliverable(*event)) continue;
+    if (IsEndRequest(*event)) return event;
+    if (auto request = TakeEndRequest()) {
+      held_ = event;
+      return request;
+    }
+    return event;
   }
-  return std::nullopt;
 }
 
 // Blocks in SDL (no polling loop of ours) until an event arrives or the deadline passes.
@@ -217,13 +233,13 @@ bool SdlBackend::NextSdlEvent(SDL_Event& sdl, std::optional<Milliseconds> deadli
   return SDL_WaitEventTimeout(&sdl, ClampedMilliseconds(remaining)) == 1;
 }
 
-// Drops events of windows already closed; maps a scaled window's pointer and size back.
+// Maps a scaled window's pointer and size back; events of closed windows pass as they are,
+// for Deliverable to judge.
 std::optional<Event> SdlBackend::Translate(const SDL_Event& sdl) const {
   auto event = TranslateSdlEvent(sdl, Now());
   if (!event) return std::nullopt;
-  if (event->kind == Event::Kind::Quit) return event;
   SdlWindow* window = Find(event->window);
-  if (window == nullptr) return std::nullopt;
+  if (window == nullptr) return event;
   switch (event->kind) {
     case Event::Kind::Resize: event->size = window->Resized(event->size); break;
     case Event::Kind::MouseDown:
@@ -233,6 +249,11 @@ std::optional<Event> SdlBackend::Translate(const SDL_Event& sdl) const {
     default: break;
   }
   return event;
+}
+
+// Events of windows already closed are dropped, but for the keys typed into them.
+bool SdlBackend::Deliverable(const Event& event) const {
+  return event.kind == Event::Kind::Quit || event.kind == Event::Kind::KeyDown || Find(event.window) != nullptr;
 }
 
 Milliseconds SdlBackend::Now() const { return Milliseconds(SDL_GetTicks64()); }
@@ -249,22 +270,70 @@ bool SdlBackend::WaitForAudio() {
   return audio_->Wait([this] { return EndRequested(); });
 }
 
-// Whether a quit (SIGINT, SIGTERM) or a close of the main window has arrived. SDL notices
-// signals, the window manager's close and a lost X server only when it reads its input, so
-// the input is read here; the events are looked at, not taken, and the loop handles them.
-bool SdlBackend::EndRequested() const {
+WindowId SdlBackend::MainWindow() const { return windows_.empty() ? 0 : windows_.front()->Id(); }
+
+bool SdlBackend::IsEndRequest(const Event& event) const {
+  return event.kind == Event::Kind::Quit ||
+         (event.kind == Event::Kind::CloseRequest && event.window == MainWindow());
+}
+
+namespace {
+
+// The requests to end the program in SDL's queue: a quit (SIGINT, SIGTERM) or a close of the
+// main window. SDL notices signals, the window manager's close and a lost X server only when
+// it reads its input, so the input is read first.
+struct EndRequests {
+  WindowId main = 0;
+  bool take = false;  // out of the queue, else only looked at
+  bool quit = false;
+  bool mainClosed = false;
+};
+
+int NoteEndRequest(void* requests, SDL_Event* sdl) {
+  auto& found = *static_cast<EndRequests*>(requests);
+  const bool quit = sdl->type == SDL_QUIT;
+  const bool mainClosed = sdl->type == SDL_WINDOWEVENT && sdl->window.event == SDL_WINDOWEVENT_CLOSE &&
+                          found.main != 0 && sdl->window.windowID == found.main;
+  found.quit = found.quit || quit;
+  found.mainClosed = found.mainClosed || mainClosed;
+  return found.take && (quit || mainClosed) ? 0 : 1;  // 0 takes the event out
+}
+
+EndRequests FindEndRequests(WindowId main, bool take) {
   SDL_PumpEvents();
-  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return true;
-  // Without a buffer SDL counts the events it would return.
-  const int pending = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
-  if (windows_.empty() || pending <= 0) return false;
-  std::vector<SDL_Event> events(static_cast<std::size_t>(pending));
-  const int peeked = SDL_PeepEvents(events.data(), pending, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
-  events.resize(static_cast<std::size_t>(std::max(peeked, 0)));
-  const WindowId main = windows_.front()->Id();
-  return std::ranges::any_of(events, [main](const SDL_Event& event) {
-    return event.window.event == SDL_WINDOWEVENT_CLOSE && event.window.windowID == main;
-  });
+  EndRequests found{main, take};
+  SDL_FilterEvents(NoteEndRequest, &found);
+  return found;
+}
+
+}  // namespace
+
+bool SdlBackend::EndRequested() const {
+  const EndRequests found = FindEndRequests(MainWindow(), false);
+  return found.quit || found.mainClosed;
+}
+
+std::optional<Event> SdlBackend::TakeEndRequest() {
+  const EndRequests found = FindEndRequests(MainWindow(), true);
+  if (!found.quit && !found.mainClosed) return std::nullopt;
+  Event request;
+  request.kind = found.quit ? Event::Kind::Quit : Event::Kind::CloseRequest;
+  request.window = found.quit ? 0 : MainWindow();
+  request.time = Now();
+  return request;
+}
+
+// An X error told that another program destroyed one of our windows: it closes, nothing more.
+std::optional<Event> SdlBackend::CloseOfAGoneWindow() {
+  for (const auto& window : windows_) {
+    if (!window->TakeGoneNews()) continue;
+    Event close;
+    close.kind = Event::Kind::CloseRequest;
+    close.window = window->Id();
+    close.time = Now();
+    return close;
+  }
+  return std::nullopt;
 }
 
 // xdg-open knows only "open" of one target; anything else cannot be handed over faithfully.

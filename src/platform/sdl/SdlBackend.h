@@ -60,7 +60,12 @@ class SdlBackend final : public Backend {
   SdlWindow* Find(WindowId window) const;
   bool NextSdlEvent(SDL_Event& sdl, std::optional<Milliseconds> deadline) const;
   std::optional<Event> Translate(const SDL_Event& sdl) const;
+  bool Deliverable(const Event& event) const;
+  WindowId MainWindow() const;
+  bool IsEndRequest(const Event& event) const;
   bool EndRequested() const;
+  std::optional<Event> TakeEndRequest();
+  std::optional<Event> CloseOfAGoneWindow();
 
   struct FreeSurface {
     void operator()(SDL_Surface* surface) const;
@@ -70,6 +75,7 @@ class SdlBackend final : public Backend {
   std::string applicationTitle_;
   std::unique_ptr<SDL_Surface, FreeSurface> applicationIcon_;
   std::vector<std::unique_ptr<SdlWindow>> windows_;  // in opening order: the first is the main one
+  std::optional<Event> held_;  // taken from SDL, waiting behind a request to end
   std::unique_ptr<SdlAudio> audio_;
   std::string windowError_;
 };

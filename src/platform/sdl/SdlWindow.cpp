@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/X11Errors.h"
 #include "platform/sdl/X11IconName.h"
 
 namespace {
@@ -77,6 +78,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Backend::WindowOptions& options
   SDL_Window* window =
       SDL_CreateWindow(options.title.c_str(), position.x, position.y, onScreen.width, onScreen.height, flags);
   if (window == nullptr) return nullptr;
+  WatchX11Window(window);
   SDL_RaiseWindow(window);
   return std::unique_ptr<SdlWindow>(new SdlWindow(window, options.clientSize, options.scale));
 }
@@ -86,6 +88,17 @@ WindowId SdlWindow::Id() const { return SDL_GetWindowID(window_.get()); }
 void SdlWindow::Activate() {
   SDL_RaiseWindow(window_.get());
   SDL_SetWindowInputFocus(window_.get());
+}
+
+bool SdlWindow::TakeGoneNews() {
+  if (goneTold_ || !X11WindowGone(window_.get())) return false;
+  goneTold_ = true;
+  return true;
+}
+
+void SdlWindow::ReceivePendingInput() {
+  WaitForX11Server(window_.get());
+  SDL_PumpEvents();
 }
 
 void SdlWindow::SetTitle(std::string_view title) {

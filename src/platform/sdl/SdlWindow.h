@@ -29,6 +29,12 @@ class SdlWindow {
   void SetIcon(SDL_Surface& icon);
   // Raises the window and gives it the keyboard focus.
   void Activate();
+  // True once, when first asked after the X server reported the window gone: another program
+  // destroyed it.
+  bool TakeGoneNews();
+  // Takes in the input sent to the window so far while SDL still knows it, as before the
+  // window is destroyed: SDL drops what comes for a window it no longer has.
+  void ReceivePendingInput();
 
   void SetScale(int scale);
   int Scale() const { return scale_; }
@@ -58,4 +64,5 @@ class SdlWindow {
   std::unique_ptr<SDL_Window, Destroy> window_;
   Size openedSize_;  // the client size it was opened with
   int scale_ = 1;
+  bool goneTold_ = false;
 };
