@@ -23,6 +23,9 @@ using trainer_layout::Width;
 constexpr int kDecimals = 2;
 constexpr std::string_view kUnknown = "-";
 constexpr std::size_t kListLines = trainer_layout::kListLines;
+constexpr int kWheelLines = 3;              // lines of the list of holds a notch of the wheel moves
+constexpr HoldMask kWholeHand = kHoldCount - 1;
+constexpr std::string_view kIndent = "    ";
 
 // Keys that belong to the game's window wherever they are typed: they do there what they do
 // in the game, Enter and Space pressing its focused button (Deal/Draw).
@@ -38,6 +41,13 @@ std::string Credits(const DrawRational& value) { return value.Format(kDecimals);
 
 std::string PatternName(const Hand& dealt, HoldMask hold) {
   return std::string(HoldPatterns()[PatternOf(dealt, hold)].name);
+}
+
+void SetTextColor(TLabel& label, TColor color) {
+  if (label.Font().color == color) return;
+  TFont font = label.Font();
+  font.color = color;
+  label.SetFont(font);
 }
 
 // Marks the area the labels span as one, so that their own areas fold into it.
@@ -68,8 +78,10 @@ TTrainerForm::TTrainerForm(TApplication& application, TForm& gameWindow, Width w
     narrow_.emplace(NarrowControls{layout::Resolve<TLabel>(*this, name::kSessionLine),
                                    layout::ResolveAll<TLabel>(*this, name::kCoveredByList)});
   }
-  FitWrappedLabels();
+  KeepLabelSizes();
+  BindListClicks();
   onKeyPreview = [this](const Event& key) { return HandleTrainerKey(key); };
+  onMouseWheel = [this](const Event& wheel) { return ScrollByWheel(wheel); };
 
   optimal_ = std::async(std::launch::async, [this] { return AnalyseGame(engine_, kBet, MachineThreads()); });
   optimalPoll_.SetInterval(Milliseconds{trainer_layout::kOptimalPollInterval});
@@ -92,26 +104,29 @@ TTrainerForm::Controls TTrainerForm::MakeControls(TTrainerForm& form, Width widt
           Resolve<TButton>(form, name::kPageDown),
           Resolve<TButton>(form, name::kNewBankroll),
           Resolve<TLabel>(form, name::kStatus),
+          Resolve<TLabel>(form, name::kBestHeading),
           Resolve<TLabel>(form, name::kBestText),
           Resolve<TLabel>(form, name::kBestValue),
           ResolveAll<TLabel>(form, name::kJudgement),
           ResolveAll<TLabel>(form, name::kListHold),
-          ResolveAll<TLabel>(form, name::kListValue)};
+          ResolveAll<TLabel>(form, name::kListValue),
+          Resolve<TShape>(form, name::kListSelection)};
 }
 
 TTrainerForm::WideControls TTrainerForm::ResolveWide() {
   std::vector<RankRow> rows;
   for (std::size_t row = 0; row < trainer_layout::kRankRows; ++row) rows.push_back(ResolveRow(row));
   return {std::move(rows), layout::Resolve<TLabel>(*this, name::kNextHeading),
+          layout::Resolve<TLabel>(*this, name::kValueHeading),
           layout::ResolveAll<TLabel>(*this, figure::kAll), layout::ResolveAll<TLabel>(*this, figure::kHits),
           layout::ResolveAll<TLabel>(*this, figure::kExpected)};
 }
 
-// Wrapped labels keep the bounds of the layout: fitted to their text, they would wrap the next
-// text at the width of the last one.
-void TTrainerForm::FitWrappedLabels() {
+// Labels the layout gives a size keep it: fitted to their text, wrapped ones would wrap the
+// next text at the width of the last one, and a click beside a list line's text would miss it.
+void TTrainerForm::KeepLabelSizes() {
   for (const trainer_layout::ComponentEntry& entry : trainer_layout::Components(width_)) {
-    if (!entry.wordWrap) continue;
+    if (entry.kind != layout::Kind::Label || entry.bounds.width == 0) continue;
     TLabel& label = layout::Resolve<TLabel>(*this, entry.name);
     label.SetAutoSize(false);
     label.SetBounds(entry.bounds);
@@ -132,6 +147,15 @@ TTrainerForm::RankRow TTrainerForm::ResolveRow(std::size_t row) {
   return controls;
 }
 
+// Both lines of a list line take its clicks, the value lying above the text.
+void TTrainerForm::BindListClicks() {
+  for (std::size_t line = 0; line < kListLines; ++line) {
+    const auto click = [this, line](TComponent&) { ListLineClick(line); };
+    controls_.listHold[line].get().onClick = click;
+    controls_.listValue[line].get().onClick = click;
+  }
+}
+
 bool TTrainerForm::HandleTrainerKey(const Event& key) {
   if (IsGameKey(key)) {
     gameWindow_.HandleEvent(key);
@@ -143,11 +167,23 @@ bool TTrainerForm::HandleTrainerKey(const Event& key) {
     case Key::Down: Step(1); return true;
     case Key::PageUp: Step(-Page()); return true;
     case Key::PageDown: Step(Page()); return true;
-    case Key::Home: Step(-kHoldCount); return true;
-    case Key::End: Step(kHoldCount); return true;
-    case Key::Escape: SetView(View::Holds); return true;
+    case Key::Home: Step(-ListLength()); return true;
+    case Key::End: Step(ListLength()); return true;
+    case Key::Right: OpenReviewed(); return true;
+    case Key::Left:
+      if (reviewOpened_) Back();
+      return true;
+    case Key::Escape: Back(); return true;
     default: return false;
   }
+}
+
+// A notch of the wheel away from the user moves up the list of holds by a few lines, the
+// review by one mistake.
+bool TTrainerForm::ScrollByWheel(const Event& wheel) {
+  if (view_ == View::Holds) return false;
+  Step(-wheel.wheel * (view_ == View::List ? kWheelLines : 1));
+  return true;
 }
 
 // Moves the list by lines, or the review by mistakes (older forward), within their ends.
@@ -156,11 +192,25 @@ void TTrainerForm::Step(int lines) {
     const int last = kHoldCount - static_cast<int>(kListLines);
     listTop_ = static_cast<std::size_t>(std::clamp(static_cast<int>(listTop_) + lines, 0, last));
     ShowList();
+    ShowStatus();
   } else if (view_ == View::Review) {
     const int last = static_cast<int>(session_.Mistakes()) - 1;
     reviewed_ = static_cast<std::size_t>(std::clamp(static_cast<int>(reviewed_) + lines, 0, std::max(last, 0)));
+    KeepReviewedInView();
     ShowAll();
   }
+}
+
+// The holds or the mistakes the list goes through.
+int TTrainerForm::ListLength() const {
+  return view_ == View::List ? kHoldCount : static_cast<int>(session_.Mistakes());
+}
+
+// The review's list scrolls no further than it takes to show the mistake chosen.
+void TTrainerForm::KeepReviewedInView() {
+  const std::size_t shown = kListLines / static_cast<std::size_t>(trainer_layout::MistakeLines(width_));
+  if (reviewed_ < listTop_) listTop_ = reviewed_;
+  if (reviewed_ >= listTop_ + shown) listTop_ = reviewed_ + 1 - shown;
 }
 
 void TTrainerForm::HintsClick(TComponent&) {
@@ -178,9 +228,24 @@ void TTrainerForm::WarnClick(TComponent&) {
 
 void TTrainerForm::AllHoldsClick(TComponent&) { SetView(view_ == View::List ? View::Holds : View::List); }
 
-void TTrainerForm::ReviewClick(TComponent&) { SetView(view_ == View::Review ? View::Holds : View::Review); }
+// From an open mistake the button goes back to the review's list.
+void TTrainerForm::ReviewClick(TComponent&) {
+  if (reviewOpened_) {
+    Back();
+    return;
+  }
+  SetView(view_ == View::Review ? View::Holds : View::Review);
+}
 
-// A page of the list, or one mistake of the review.
+// In the review's list, a click on a mistake's lines opens it.
+void TTrainerForm::ListLineClick(std::size_t line) {
+  if (view_ != View::Review || reviewOpened_) return;
+  const std::size_t chosen = listTop_ + line / static_cast<std::size_t>(trainer_layout::MistakeLines(width_));
+  if (chosen >= session_.MistakesMade().size()) return;
+  reviewed_ = chosen;
+  OpenReviewed();
+}
+
 // "Three to a royal flush beats Four to a flush on this table", in the names of the hold
 // patterns the machine's strategy chart is made of; of two holds of one pattern, its rule.
 std::string TTrainerForm::Why(const Hand& dealt, const DrawVerdict& verdict) {
@@ -190,7 +255,11 @@ std::string TTrainerForm::Why(const Hand& dealt, const DrawVerdict& verdict) {
   return "Both are " + std::string(best.name) + ": " + std::string(TieRuleText(best.tie)) + ".";
 }
 
-int TTrainerForm::Page() const { return view_ == View::List ? static_cast<int>(kListLines) : 1; }
+// A page of the list, or of the review's list; one mistake of the review once one is open.
+int TTrainerForm::Page() const {
+  if (view_ == View::List) return static_cast<int>(kListLines);
+  return reviewOpened_ ? 1 : static_cast<int>(kListLines) / trainer_layout::MistakeLines(width_);
+}
 
 void TTrainerForm::PageUpClick(TComponent&) { Step(-Page()); }
 
@@ -216,10 +285,42 @@ void TTrainerForm::SetView(View view) {
   view_ = view;
   listTop_ = 0;
   reviewed_ = 0;
+  reviewOpened_ = false;
   const bool paged = view != View::Holds;
   controls_.pageUp.SetVisible(paged);
   controls_.pageDown.SetVisible(paged);
+  ShowHeadings();
   ShowAll();
+}
+
+// The mistake chosen in the review's list, in the judgement view.
+void TTrainerForm::OpenReviewed() {
+  if (view_ != View::Review || reviewOpened_ || session_.MistakesMade().empty()) return;
+  reviewOpened_ = true;
+  ShowHeadings();
+  ShowAll();
+}
+
+// From an open mistake to the review's list, where it stays chosen; from a list to the holds.
+void TTrainerForm::Back() {
+  if (!reviewOpened_) {
+    SetView(View::Holds);
+    return;
+  }
+  reviewOpened_ = false;
+  KeepReviewedInView();
+  ShowHeadings();
+  ShowAll();
+}
+
+// Whether a list stands in the place of the rows: the list of holds, or the review's list.
+bool TTrainerForm::Listing() const { return view_ == View::List || (view_ == View::Review && !reviewOpened_); }
+
+// The heading above the rows names what stands there.
+void TTrainerForm::ShowHeadings() {
+  const bool mistakes = view_ == View::Review && !reviewOpened_;
+  controls_.bestHeading.SetCaption(view_ == View::List ? "All holds" : mistakes ? "Your mistakes" : "Best hold");
+  if (wide_) wide_->valueHeading.SetCaption(mistakes ? "cost in credits" : "expected credits");
 }
 
 void TTrainerForm::Opened(const GameState& table) {
@@ -249,7 +350,7 @@ bool TTrainerForm::AllowDraw(const HeldPositions& held) {
   const DrawVerdict verdict = JudgeDraw(ranked_, hold);
   if (verdict.ChoseBest() || warnedHold_ == hold) return true;
   warnedHold_ = hold;
-  if (view_ == View::Review) view_ = View::Holds;
+  if (view_ == View::Review) SetView(View::Holds);
   ShowAll();
   return false;
 }
@@ -300,10 +401,10 @@ void TTrainerForm::ShowAll() {
   ShowStatus();
 }
 
-// The rows (or the best hold as text), or the list of every hold in their place.
+// The rows (or the best hold as text), or a list in their place.
 void TTrainerForm::ShowHolds() {
   const std::optional<Judged> judged = Judging();
-  const bool list = view_ == View::List;
+  const bool list = Listing();
   if (wide_) {
     for (std::size_t row = 0; row < wide_->rows.size(); ++row) {
       if (judged && !list) {
@@ -350,32 +451,84 @@ void TTrainerForm::HideRow(const RankRow& controls) {
   controls.value.SetCaption("");
 }
 
-// Every hold of the judged hand, best first, a page at a time; the player's own marked.
+// The list of every hold, or the review's list of mistakes, a page at a time.
 void TTrainerForm::ShowList() {
-  const std::optional<Judged> judged = Judging();
-  const bool shown = view_ == View::List;
+  const bool shown = Listing();
+  const std::vector<ListLine> lines = !shown ? std::vector<ListLine>{}
+                                      : view_ == View::List ? HoldLines()
+                                                            : MistakeLines();
   for (std::size_t line = 0; line < kListLines; ++line) {
-    TLabel& hold = controls_.listHold[line];
+    TLabel& text = controls_.listHold[line];
     TLabel& value = controls_.listValue[line];
-    hold.SetVisible(shown);
+    text.SetVisible(shown);
     value.SetVisible(shown);
     if (!shown) continue;
+    SetTextColor(text, lines[line].color);
+    SetTextColor(value, lines[line].color);
+    text.SetCaption(lines[line].text);
+    value.SetCaption(lines[line].value);
+  }
+  ShowSelection();
+}
+
+// Every hold of the judged hand from the list's first, best first; the player's own marked.
+std::vector<TTrainerForm::ListLine> TTrainerForm::HoldLines() const {
+  std::vector<ListLine> lines(kListLines);
+  const std::optional<Judged> judged = Judging();
+  if (!judged) {
+    lines.front().text = "No hand to list yet.";
+    return lines;
+  }
+  for (std::size_t line = 0; line < kListLines; ++line) {
     const std::size_t place = listTop_ + line;
-    if (!judged) {
-      hold.SetCaption(line == 0 ? "No hand to list yet." : "");
-      value.SetCaption("");
-      continue;
-    }
     const HoldValue& held = (*judged->ranked)[place];
     const bool players = judged->chosen == held.hold;
-    TFont font = hold.Font();
-    font.color = players ? trainer_layout::kMistakeColor : trainer_layout::kTextColor;
-    hold.SetFont(font);
-    value.SetFont(font);
-    hold.SetCaption(std::to_string(place + 1) + ". " + HoldText(*judged->dealt, held.hold) +
-                    (players ? " \u25c0" : ""));
-    value.SetCaption(Credits(ExpectedPayout(held)));
+    lines[line] = {std::to_string(place + 1) + ". " + HoldText(*judged->dealt, held.hold) + (players ? " \u25c0" : ""),
+                   Credits(ExpectedPayout(held)),
+                   players ? trainer_layout::kMistakeColor : trainer_layout::kTextColor};
   }
+  return lines;
+}
+
+// The mistakes from the list's first, newest first, each under its number: the dealt hand and
+// the cost, the player's hold and the best one; the narrow layout gives each its own line.
+std::vector<TTrainerForm::ListLine> TTrainerForm::MistakeLines() const {
+  const std::vector<SessionMistake>& mistakes = session_.MistakesMade();
+  const auto each = static_cast<std::size_t>(trainer_layout::MistakeLines(width_));
+  std::vector<ListLine> lines;
+  for (std::size_t at = listTop_; at < mistakes.size() && lines.size() + each <= kListLines; ++at) {
+    const SessionMistake& mistake = mistakes[mistakes.size() - 1 - at];
+    const DrawVerdict verdict = JudgeDraw(mistake.ranked, mistake.chosen);
+    const std::string dealt = std::to_string(at + 1) + ". " + HoldText(mistake.dealt, kWholeHand);
+    const std::string yours = std::string(kIndent) + "yours " + HoldText(mistake.dealt, mistake.chosen);
+    const std::string best = "best " + HoldText(mistake.dealt, verdict.best.hold);
+    if (width_ == Width::Wide) {
+      lines.push_back({dealt, Credits(verdict.cost)});
+      lines.push_back({yours + "; " + best, ""});
+    } else {
+      lines.push_back({dealt, ""});
+      lines.push_back({yours, ""});
+      lines.push_back({std::string(kIndent) + best, ""});
+      lines.push_back({std::string(kIndent) + "cost " + Credits(verdict.cost) + " credits", ""});
+    }
+  }
+  lines.resize(kListLines);
+  return lines;
+}
+
+// The highlight behind the lines of the mistake chosen in the review's list.
+void TTrainerForm::ShowSelection() {
+  TShape& selection = controls_.listSelection;
+  if (view_ != View::Review || reviewOpened_ || session_.MistakesMade().empty()) {
+    selection.SetVisible(false);
+    return;
+  }
+  const auto each = static_cast<std::size_t>(trainer_layout::MistakeLines(width_));
+  const std::size_t first = (reviewed_ - listTop_) * each;
+  const Rect lines =
+      controls_.listHold[first].get().BoundsRect().Union(controls_.listHold[first + each - 1].get().BoundsRect());
+  selection.SetBounds({lines.left - 4, lines.top, lines.width + 8, lines.height});
+  selection.SetVisible(true);
 }
 
 // The verdict and the words for the judged hand once drawn (or under review); before the draw,
@@ -480,10 +633,15 @@ void TTrainerForm::ShowStatus() {
   if (bankrollOffered_) {
     status = "Out of credits: N for a new bankroll.";
   } else if (view_ == View::Review) {
-    const std::int64_t count = session_.Mistakes();
-    status = count == 0 ? "No mistakes to review."
-                        : "Mistake " + std::to_string(reviewed_ + 1) + " of " + std::to_string(count) +
-                              ", newest first.";
+    const std::string count = std::to_string(session_.Mistakes());
+    if (session_.Mistakes() == 0) {
+      status = "No mistakes to review.";
+    } else if (reviewOpened_) {
+      status = "Mistake " + std::to_string(reviewed_ + 1) + " of " + count + ", newest first; \u2190 the list.";
+    } else {
+      status = count + (session_.Mistakes() == 1 ? " mistake" : " mistakes") +
+               ", newest first: \u2192 or a click opens one.";
+    }
   } else if (view_ == View::List) {
     status = "Holds " + std::to_string(listTop_ + 1) + "-" + std::to_string(listTop_ + kListLines) + " of 32.";
   } else if (moment_ == Moment::NoHand) {

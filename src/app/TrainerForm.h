@@ -39,10 +39,12 @@ class TTimer;
 // opens before the draw and counts; one drawn while it was closed is left out, and it says so.
 //
 // Views: the ranked holds (rows, or the best one as text in the narrow layout); the list of
-// all 32 holds (A); the review of the session's mistakes, newest first, each shown as its
-// judgement (R). The game's keys (D, Alt+D, Enter, Space, 1 to 5, F2) typed here go to the
-// game's window as if typed there; H, W, A, R and N press the trainer's buttons; the arrows,
-// Page Up/Down, Home and End move through the list or the review; Escape leaves them.
+// all 32 holds (A); the review (R): the list of the session's mistakes, newest first, from
+// which one opens in the judgement view. The game's keys (D, Alt+D, Enter, Space, 1 to 5, F2)
+// typed here go to the game's window as if typed there; H, W, A, R and N press the trainer's
+// buttons. In a list the arrows, Page Up/Down, Home, End and the wheel move through it; in the
+// review they choose a mistake, Right or a click opens it, and there they step from mistake to
+// mistake. Left or Escape goes back to the review's list, Escape from a list to the holds.
 class TTrainerForm : public TForm, public GameObserver {
  public:
   TTrainerForm(TApplication& application, TForm& gameWindow,
@@ -56,6 +58,8 @@ class TTrainerForm : public TForm, public GameObserver {
   void WarnClick(TComponent& sender);
   void AllHoldsClick(TComponent& sender);
   void ReviewClick(TComponent& sender);
+  // A click on a line of the list.
+  void ListLineClick(std::size_t line);
   void PageUpClick(TComponent& sender);
   void PageDownClick(TComponent& sender);
   void NewBankrollClick(TComponent& sender);
@@ -98,15 +102,18 @@ class TTrainerForm : public TForm, public GameObserver {
     TButton& pageDown;
     TButton& newBankroll;
     TLabel& status;
+    TLabel& bestHeading;
     TLabel& bestText;
     TLabel& bestValue;
     Handles<TLabel, 4> judgement;
     Handles<TLabel, trainer_layout::kListLines> listHold;
     Handles<TLabel, trainer_layout::kListLines> listValue;
+    TShape& listSelection;
   };
   struct WideControls {
     std::vector<RankRow> rows;
     TLabel& nextHeading;
+    TLabel& valueHeading;
     Handles<TLabel, trainer_layout::figure::kAll.size()> figures;
     Handles<TLabel, trainer_layout::figure::kHits.size()> hits;
     Handles<TLabel, trainer_layout::figure::kExpected.size()> expected;
@@ -127,21 +134,38 @@ class TTrainerForm : public TForm, public GameObserver {
     TColor color = trainer_layout::kTextColor;
   };
   enum class Moment { NoHand, Dealt, Drawn };
+  // One line of the list: its text from the left, its value aligned right.
+  struct ListLine {
+    std::string text;
+    std::string value;
+    TColor color = trainer_layout::kTextColor;
+  };
   enum class View { Holds, List, Review };
 
   static Controls MakeControls(TTrainerForm& form, trainer_layout::Width width);
   WideControls ResolveWide();
   RankRow ResolveRow(std::size_t row);
-  void FitWrappedLabels();
+  void KeepLabelSizes();
+  void BindListClicks();
   bool HandleTrainerKey(const Event& key);
+  bool ScrollByWheel(const Event& wheel);
   void Step(int lines);
+  int ListLength() const;
+  void KeepReviewedInView();
   void SetView(View view);
+  void OpenReviewed();
+  void Back();
+  bool Listing() const;
+  void ShowHeadings();
   std::optional<Judged> Judging() const;
   void ShowAll();
   void ShowHolds();
   void ShowRow(const RankRow& row, const Hand& dealt, const HoldValue& value);
   void HideRow(const RankRow& row);
   void ShowList();
+  std::vector<ListLine> HoldLines() const;
+  std::vector<ListLine> MistakeLines() const;
+  void ShowSelection();
   void ShowJudgement();
   static Judgement VerdictOf(const Hand& dealt, const DrawVerdict& verdict);
   Judgement WarningOf(const DrawVerdict& verdict) const;
@@ -169,8 +193,9 @@ class TTrainerForm : public TForm, public GameObserver {
   bool warnOn_ = false;
   bool bankrollOffered_ = false;
   View view_ = View::Holds;
-  std::size_t listTop_ = 0;     // the first hold the list shows
-  std::size_t reviewed_ = 0;    // the mistake under review, 0 the newest
+  std::size_t listTop_ = 0;     // the first hold or mistake the list shows
+  std::size_t reviewed_ = 0;    // the mistake chosen in the review, 0 the newest
+  bool reviewOpened_ = false;   // it is open in the judgement view
   // Where the hand the trainer follows stands, and the deal it saw last (see GameState).
   Moment moment_ = Moment::NoHand;
   bool missedHand_ = false;  // the hand on the table was played while the trainer was closed

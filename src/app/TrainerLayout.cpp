@@ -59,11 +59,15 @@ constexpr void AddButtons(Table& table, const ButtonPlaces& at) {
   table.Add(Button(name::kNewBankroll, at.newBankroll, "&New bankroll", &TTrainerForm::NewBankrollClick, false));
 }
 
-// The list of every hold: `top` of its first line, lines `step` apart, values aligned to `right`.
+// The list: `top` of its first line, lines `step` apart, values aligned to `right`. A line's
+// text spans the whole line, so that a click anywhere on it reaches it.
 constexpr void AddList(Table& table, int top, int step, int right, layout::FontStyle font) {
+  table.Add({.kind = layout::Kind::Shape, .name = name::kListSelection, .bounds = {4, top, right, step},
+             .visible = false, .color = kSelectionColor});
   for (std::size_t line = 0; line < name::kListHold.size(); ++line) {
     const int y = top + static_cast<int>(line) * step;
     ComponentEntry hold = Text(name::kListHold[line], 8, y, "", font);
+    hold.bounds = {8, y, right - 8, step};
     ComponentEntry value = RightText(name::kListValue[line], right, y, "", font);
     hold.visible = value.visible = false;
     table.Add(hold);
@@ -116,9 +120,9 @@ constexpr Table WideTable() {
                  .newBankroll = {296, 374, 136, 25}});
   t.Add(Text(name::kStatus, 8, 38, ""));
 
-  t.Add(Text("BestHeading", 8, 58, "Best hold", kHeading));
+  t.Add(Text(name::kBestHeading, 8, 58, "Best hold", kHeading));
   t.Add(Text(name::kBestText, 100, 60, ""));
-  t.Add(RightText("", 432, 60, "expected credits"));
+  t.Add(RightText(name::kValueHeading, 432, 60, "expected credits"));
   AddRow(t, 0);
   t.Add(Text(name::kNextHeading, 8, 170, "Next best holds", kHeading));
   for (std::size_t row = 1; row < kRankRows; ++row) AddRow(t, row);
@@ -156,7 +160,7 @@ constexpr Table NarrowTable() {
                  .newBankroll = {8, 392, 184, 25}});
   t.Add(WrappedText(name::kStatus, {8, 70, 184, 34}));
 
-  t.Add(Text("BestHeading", 8, 106, "Best hold", kHeading));
+  t.Add(Text(name::kBestHeading, 8, 106, "Best hold", kHeading));
   t.Add(Text(name::kBestText, 8, 128, ""));
   t.Add(RightText(name::kBestValue, 192, 146, "", kNextValue));
   AddList(t, 128, 16, 192, kSmallText);

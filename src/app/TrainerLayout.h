@@ -30,12 +30,17 @@ constexpr Size ClientSize(Width width) { return width == Width::Wide ? kWideClie
 inline constexpr TColor kColor = RGB(0, 0, 96);
 inline constexpr std::string_view kCaption = "Trainer";
 inline constexpr int kRankRows = 4;
-// Lines of the list of every hold shown at once.
+// Lines of the list of every hold, or of the review's list of mistakes, shown at once.
 inline constexpr int kListLines = 16;
+// Lines of the review's list that one mistake takes: the narrow layout writes the holds one
+// to a line.
+constexpr int MistakeLines(Width width) { return width == Width::Wide ? 2 : 4; }
 // Colours of the judgement at the draw, and of the player's own hold in the list.
 inline constexpr TColor kBestColor = RGB(128, 255, 128);
 inline constexpr TColor kMistakeColor = RGB(255, 176, 96);
 inline constexpr TColor kTextColor = clWhite;
+// Behind the mistake chosen in the review's list.
+inline constexpr TColor kSelectionColor = RGB(40, 56, 168);
 // How often the trainer looks whether the machine's optimal return is known yet.
 inline constexpr int kOptimalPollInterval = 50;
 
@@ -52,6 +57,8 @@ inline constexpr std::string_view kPageUp = "PageUp";
 inline constexpr std::string_view kPageDown = "PageDown";
 inline constexpr std::string_view kNewBankroll = "NewBankroll";
 inline constexpr std::string_view kStatus = "Status";
+inline constexpr std::string_view kBestHeading = "BestHeading";
+inline constexpr std::string_view kValueHeading = "ValueHeading";  // wide only
 inline constexpr std::string_view kBestText = "BestText";
 inline constexpr std::string_view kBestValue = "Rank1Value";
 inline constexpr std::string_view kVerdict1 = "Verdict1";
@@ -65,7 +72,9 @@ inline constexpr std::array<std::string_view, 4> kJudgement = {kVerdict1, kVerdi
 // What the list of every hold takes the place of in the narrow layout.
 inline constexpr std::array<std::string_view, 7> kCoveredByList = {kBestText, kBestValue, "DrawHeading", kVerdict1,
                                                                    kVerdict2, kWhy1, kWhy2};
-// The list of holds, line by line: the hold with its place, and its value.
+// The list, line by line: the text (a hold with its place), and its value; the highlight
+// behind the mistake chosen in the review.
+inline constexpr std::string_view kListSelection = "ListSelection";
 inline constexpr std::array<std::string_view, kListLines> kListHold = {
     "ListHold1", "ListHold2", "ListHold3", "ListHold4", "ListHold5", "ListHold6", "ListHold7", "ListHold8",
     "ListHold9", "ListHold10", "ListHold11", "ListHold12", "ListHold13", "ListHold14", "ListHold15", "ListHold16"};

@@ -276,6 +276,7 @@ bool TForm::HandleScrollBarMouse(const Event& event) {
 }
 
 void TForm::HandleWheel(const Event& event) {
+  if (onMouseWheel && onMouseWheel(event)) return;
   if (scrollBars_.Wheel(event.wheel)) ScrollBarsChanged(true);
 }
 

@@ -31,7 +31,7 @@ class TWinControl;
 //
 // Input: the mouse as the table above TControl::HandleMouse says (Control.h). Keys go to the
 // focused control, then to the control whose accelerator they are, then Enter to the default
-// control.
+// control. The wheel goes to onMouseWheel, then to the scroll bars.
 //
 // Scrolling: when the visible controls that are not client-aligned extend beyond the client
 // area, the form shows scroll bars of its own, which move those controls as they are painted
@@ -95,6 +95,9 @@ class TForm : public TComponent {
   // Sees every key before the focused control does (the form's key preview); returns true
   // when it used the key, which then goes no further.
   std::function<bool(const Event& key)> onKeyPreview;
+  // Sees every turn of the mouse wheel over the window before the form's scroll bars do;
+  // returns true when it used it, which then scrolls nothing else.
+  std::function<bool(const Event& wheel)> onMouseWheel;
   // Called after the window has closed, whoever closed it.
   std::function<void(TForm& sender)> onClose;
 

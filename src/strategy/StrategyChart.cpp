@@ -260,9 +260,7 @@ void Tidy(LineOrder& order, const LineWords& words) {
 }
 
 // Numbers the lines of a tidy order as a player reads them, with their exceptions.
-std::vector<int> NumberLines(LineOrder& order, const LineWords& words,
-                             std::vector<ChartLine>& lines, std::vector<int>& lineOfPattern,
-                             StrategyChart::Places& placeOf, std::vector<TieRule>& tieAt) {
+std::vector<int> NumberLines(LineOrder& order, const LineWords& words, ChartData& chart) {
   Tidy(order, words);
   const std::vector<LineId>& arranged = order.Lines();
   std::vector<int> number(words.names.size());
@@ -271,7 +269,7 @@ std::vector<int> NumberLines(LineOrder& order, const LineWords& words,
     if (words.baseOf[line] == line) number[line] = ++count;
 
   for (const LineId line : arranged)
-    if (words.baseOf[line] == line) lines.push_back({words.names[line], words.ties[line]});
+    if (words.baseOf[line] == line) chart.lines.push_back({words.names[line], words.ties[line]});
   int above = 0;
   for (const LineId line : arranged) {
     if (words.baseOf[line] == line) {
@@ -279,7 +277,7 @@ std::vector<int> NumberLines(LineOrder& order, const LineWords& words,
       continue;
     }
     const LineId base = words.baseOf[line];
-    lines[static_cast<std::size_t>(number[base] - 1)].exceptions.push_back(
+    chart.lines[static_cast<std::size_t>(number[base] - 1)].exceptions.push_back(
         {words.penaltiesOf[line], above, order.SavingOver(line, base)});
   }
   for (const auto& byPenalties : words.linesOf) {
@@ -288,17 +286,17 @@ std::vector<int> NumberLines(LineOrder& order, const LineWords& words,
       for (const LineId line : shownLines)
         if (const int at = number[words.baseOf[line]]; at != 0 && (highest == 0 || at < highest))
           highest = at;
-    lineOfPattern.push_back(highest);
+    chart.lineOfPattern.push_back(highest);
   }
-  std::vector<int> place(words.names.size(), StrategyChart::kOffChart);
+  std::vector<int> place(words.names.size(), kOffChart);
   for (std::size_t at = 0; at < arranged.size(); ++at) {
     place[arranged[at]] = static_cast<int>(at);
-    tieAt.push_back(words.ties[arranged[at]]);
+    chart.tieAt.push_back(words.ties[arranged[at]]);
   }
   for (const auto& byPenalties : words.linesOf) {
-    auto& places = placeOf.emplace_back();
+    auto& places = chart.placeOf.emplace_back();
     for (std::size_t penalties = 0; penalties < kPenaltyKinds; ++penalties) {
-      places[penalties] = StrategyChart::kOffChart;
+      places[penalties] = kOffChart;
       for (const LineId line : byPenalties[penalties])
         places[penalties] = std::min(places[penalties], place[line]);
     }
@@ -342,12 +340,11 @@ LineOrder ShortChart(const ChartDeals& deals, const LineWords& words, bool broad
 
 }  // namespace
 
-StrategyChart::StrategyChart(const StrategyEngine& engine, ChartLength length, int threads)
-    : length_(length) {
+StrategyChart::StrategyChart(const StrategyEngine& engine, ChartLength length, int threads) {
+  data_.length = length;
   const auto finish = [this](LineOrder& order, const LineWords& words, const ChartDeals& deals) {
-    const std::vector<int> number =
-        NumberLines(order, words, lines_, lineOfPattern_, placeOf_, tieAt_);
-    Tell(order, words, number, deals, lines_, return_);
+    const std::vector<int> number = NumberLines(order, words, data_);
+    Tell(order, words, number, deals, data_.lines, data_.figures);
   };
   if (length == ChartLength::Short) {
     const LineWords words = LineWords::For(length, [](PatternId, Penalties) { return false; });
@@ -387,14 +384,16 @@ StrategyChart::StrategyChart(const StrategyEngine& engine, ChartLength length, i
 
 HoldLine StrategyChart::LineOf(const Hand& dealt, HoldMask hold) const {
   const PatternId pattern = PatternOf(dealt, hold);
-  const int number = lineOfPattern_[pattern];
+  const int number = data_.lineOfPattern[pattern];
   if (number == 0) return {HoldPatterns()[pattern].name, 0};
-  const ChartLine& line = lines_[static_cast<std::size_t>(number - 1)];
+  const ChartLine& line = data_.lines[static_cast<std::size_t>(number - 1)];
   const Penalties penalties = line.exceptions.empty() ? 0 : PenaltiesOf(dealt, hold);
   const auto exception =
       std::find_if(line.exceptions.begin(), line.exceptions.end(),
                    [&](const ChartException& e) { return e.penalties == penalties; });
-  return {line.pattern, number, exception == line.exceptions.end() ? nullptr : &*exception};
+  const auto& places = data_.placeOf[pattern];
+  return {line.pattern, number, exception == line.exceptions.end() ? nullptr : &*exception,
+          places[penalties], places[0]};
 }
 
 HoldMask StrategyChart::Play(const Hand& dealt) const {
@@ -402,12 +401,12 @@ HoldMask StrategyChart::Play(const Hand& dealt) const {
   int chosenPlace = kOffChart;
   std::uint32_t chosenCards = 0;
   for (HoldMask hold = 0; hold < kHoldCount; ++hold) {
-    const int place = placeOf_[PatternOf(dealt, hold)][PenaltiesOf(dealt, hold)];
+    const int place = data_.placeOf[PatternOf(dealt, hold)][PenaltiesOf(dealt, hold)];
     if (place > chosenPlace || place == kOffChart) continue;
     const std::uint32_t cards = HighCardsKey(dealt, hold);
     if (place == chosenPlace &&
-        (tieAt_[static_cast<std::size_t>(place)] == TieRule::Higher ? cards <= chosenCards
-                                                                     : cards >= chosenCards))
+        (data_.tieAt[static_cast<std::size_t>(place)] == TieRule::Higher ? cards <= chosenCards
+                                                                          : cards >= chosenCards))
       continue;
     chosen = hold;
     chosenPlace = place;

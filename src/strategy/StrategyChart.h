@@ -10,7 +10,8 @@
 //   const StrategyChart chart(engine, ChartLength::Complete, threads);  // about a second
 //   const HoldLine line = chart.LineOf(dealt, hold);  // line.pattern, line.number (0: off)
 //
-// A chart is immutable once made; any thread may ask it.
+// A chart is immutable once made; any thread may ask it. Its ranking is all in ChartData, from
+// which a chart is made again without ranking (see MachineChart.h).
 #pragma once
 #ifndef DRAWPOKER_LAYER_STRATEGY
 #error "strategy/ is not a layer this file may use (cmake/Layers.cmake)"
@@ -19,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "strategy/HoldPatterns.h"
@@ -41,15 +43,19 @@ struct ChartException {
   Penalties penalties = 0;
   int below = 0;
   WideInt saves = 0;  // over ChartReturn::denominator: what ranking them apart gains
+
+  bool operator==(const ChartException&) const = default;
 };
 
 struct ChartLine {
   std::string_view pattern;  // the pattern's name (the family's on a short chart)
-  TieRule tie;
+  TieRule tie = TieRule::Higher;
   std::vector<ChartException> exceptions;  // complete charts only
   std::int64_t deals = 0;  // of the 2,598,960 that the line plays
   Hand example{};          // one deal the line plays...
   HoldMask exampleHold = 0;  // ...and the hold it keeps there
+
+  bool operator==(const ChartLine&) const = default;
 };
 
 // The chart's own return and perfect play's, as GameReturn counts them: numerators of
@@ -59,6 +65,25 @@ struct ChartReturn {
   WideInt chartNumerator = 0;
   WideInt optimalNumerator = 0;
   std::int64_t suboptimalDeals = 0;  // of 2,598,960 where the chart's hold is not a best one
+
+  bool operator==(const ChartReturn&) const = default;
+};
+
+// Where the holds of a pattern with some penalties rank: places in the chart's order, lines
+// and exceptions alike, 0 highest; kOffChart when the chart never plays them.
+using ChartPlaces = std::vector<std::array<int, kPenaltyKinds>>;
+inline constexpr int kOffChart = 1 << 30;
+
+// A ranked chart: its lines and figures, and the tables that answer for a hold.
+struct ChartData {
+  ChartLength length = ChartLength::Complete;
+  std::vector<ChartLine> lines;
+  std::vector<int> lineOfPattern;  // by PatternId: its line, from 1; 0 when off the chart
+  ChartPlaces placeOf;             // by PatternId and penalties
+  std::vector<TieRule> tieAt;      // by place
+  ChartReturn figures;
+
+  bool operator==(const ChartData&) const = default;
 };
 
 // A hold's pattern and its line on a chart, counted from 1; line 0 when the chart has no
@@ -67,16 +92,21 @@ struct HoldLine {
   std::string_view pattern;
   int number = 0;
   const ChartException* exception = nullptr;  // the line's exception that ranks this hold
+  int place = kOffChart;      // where the hold ranks, its exception counted (see ChartPlaces)
+  int linePlace = kOffChart;  // where its line ranks: the hold's place but for its penalties
 };
 
 class StrategyChart {
  public:
   // Plays every deal (one of each suit pattern) on `threads` threads to rank the lines.
   StrategyChart(const StrategyEngine& engine, ChartLength length, int threads);
+  // A chart ranked before.
+  explicit StrategyChart(ChartData data) : data_(std::move(data)) {}
 
-  const std::vector<ChartLine>& Lines() const { return lines_; }
-  const ChartReturn& Return() const { return return_; }
-  ChartLength Length() const { return length_; }
+  const ChartData& Data() const { return data_; }
+  const std::vector<ChartLine>& Lines() const { return data_.lines; }
+  const ChartReturn& Return() const { return data_.figures; }
+  ChartLength Length() const { return data_.length; }
 
   HoldLine LineOf(const Hand& dealt, HoldMask hold) const;
 
@@ -84,16 +114,7 @@ class StrategyChart {
   // counted), of two holds there the one the line's rule names.
   HoldMask Play(const Hand& dealt) const;
 
-  // Where the holds of a pattern with some penalties rank: places in the chart's order,
-  // lines and exceptions alike, 0 highest; kOffChart when the chart never plays them.
-  using Places = std::vector<std::array<int, kPenaltyKinds>>;
-  static constexpr int kOffChart = 1 << 30;
 
  private:
-  ChartLength length_;
-  std::vector<ChartLine> lines_;
-  std::vector<int> lineOfPattern_;  // by PatternId: its line, from 1; 0 when off the chart
-  Places placeOf_;                  // by PatternId and penalties
-  std::vector<TieRule> tieAt_;      // by place
-  ChartReturn return_;
+  ChartData data_;
 };

@@ -619,8 +619,9 @@ TEST_F(TrainerTest, TheWarningHoldsACostlyDrawBackOnceAndASecondDrawDrawsIt) {
   EXPECT_EQ(trainer.Session().Mistakes(), mistakes);
 }
 
-// The review lists the session's mistakes newest first, each in the judgement view.
-TEST_F(TrainerTest, TheReviewStepsThroughTheMistakesNewestFirst) {
+// The review lists the session's mistakes newest first; the arrows choose one, Right or a
+// click opens it in the judgement view, where the arrows step from mistake to mistake.
+TEST_F(TrainerTest, TheReviewListsTheMistakesNewestFirstAndOpensEachInTheJudgement) {
   TTrainerForm& trainer = OpenTrainer();
   std::vector<Hand> mistakes;
   for (int hand = 0; hand < 3; ++hand) {
@@ -631,19 +632,100 @@ TEST_F(TrainerTest, TheReviewStepsThroughTheMistakesNewestFirst) {
     mistakes.push_back(dealt);
   }
   ASSERT_EQ(trainer.Session().Mistakes(), 3);
+  namespace name = trainer_layout::name;
+  const auto& selection = On<TShape>(trainer, name::kListSelection);
+  const auto chosenLines = [&] {
+    const Rect shown = selection.BoundsRect();
+    std::vector<std::size_t> lines;
+    for (std::size_t line = 0; line < name::kListHold.size(); ++line) {
+      const Rect r = On<TLabel>(trainer, name::kListHold[line]).BoundsRect();
+      if (selection.Visible() && shown.Contains({r.left, r.top})) lines.push_back(line);
+    }
+    return lines;
+  };
+
   PressInTrainer(Key::Character, 'r');
-  for (int step = 0; step < 3; ++step) {
-    SCOPED_TRACE(step);
-    EXPECT_EQ(TrainerText("Status"), "Mistake " + std::to_string(step + 1) + " of 3, newest first.");
-    EXPECT_EQ(RowCards(1), mistakes[static_cast<std::size_t>(2 - step)]);
-    EXPECT_EQ(TrainerText("Why2").substr(0, 5), "Best:");
-    PressInTrainer(Key::Down);
+  EXPECT_EQ(TrainerText("Status"), "3 mistakes, newest first: \u2192 or a click opens one.");
+  EXPECT_FALSE(RowShown(1)) << "the list stands in the place of the rows";
+  for (std::size_t at = 0; at < 3; ++at) {
+    SCOPED_TRACE(at);
+    const Hand& dealt = mistakes[2 - at];
+    const RankedHolds ranked = StrategyEngine(MachinePays()).Analyse(dealt);
+    EXPECT_EQ(TrainerText(name::kListHold[2 * at]), std::to_string(at + 1) + ". " + HoldText(dealt, 31));
+    EXPECT_EQ(TrainerText(name::kListValue[2 * at]), JudgeDraw(ranked, 31).cost.Format(2));
+    EXPECT_EQ(TrainerText(name::kListHold[2 * at + 1]),
+              "    yours " + HoldText(dealt, 31) + "; best " + HoldText(dealt, ranked[0].hold));
   }
+  EXPECT_EQ(TrainerText(name::kListHold[6]), "");
+  EXPECT_EQ(chosenLines(), (std::vector<std::size_t>{0, 1}));
+  const std::string newestWhy = TrainerText("Why2");
+  PressInTrainer(Key::Down);
+  EXPECT_EQ(chosenLines(), (std::vector<std::size_t>{2, 3}));
+  EXPECT_NE(TrainerText("Why2"), newestWhy) << "the wide layout judges the chosen one below the list";
+
+  PressInTrainer(Key::Right);
+  EXPECT_EQ(TrainerText("Status"), "Mistake 2 of 3, newest first; \u2190 the list.");
+  EXPECT_EQ(RowCards(1), mistakes[1]);
+  EXPECT_FALSE(selection.Visible());
+  PressInTrainer(Key::Down);
+  PressInTrainer(Key::Down);
   EXPECT_EQ(RowCards(1), mistakes[0]) << "stays on the oldest";
-  PressInTrainer(Key::Home);
-  EXPECT_EQ(RowCards(1), mistakes[2]);
+  EXPECT_EQ(TrainerText("Why2").substr(0, 5), "Best:");
+  PressInTrainer(Key::Left);
+  EXPECT_EQ(chosenLines(), (std::vector<std::size_t>{4, 5})) << "back in the list on the one it showed";
+
+  ClickInTrainer(name::kListValue[0]);
+  EXPECT_EQ(RowCards(1), mistakes[2]) << "a click opens the mistake";
+  ClickInTrainer("Review");
+  EXPECT_EQ(chosenLines(), (std::vector<std::size_t>{0, 1})) << "the button goes back to the list";
   PressInTrainer(Key::Escape);
   EXPECT_EQ(TrainerText("Status"), "Judged. Deal the next hand.");
+}
+
+// The narrow layout writes each mistake in four lines; the list follows the mistake chosen,
+// by the keys or the wheel, and opens it with the best hold as text.
+TEST_F(TrainerTest, TheNarrowReviewScrollsToTheMistakeChosen) {
+  TTrainerForm& narrow = application.CreateForm<TTrainerForm>(form, trainer_layout::Width::Narrow);
+  std::vector<Hand> mistakes;
+  for (int hand = 0; hand < 6; ++hand) {
+    const Hand dealt{CardOf(12, kSpades), CardOf(12, kHearts), CardOf(2 + hand, kClubs), CardOf(9, kDiamonds),
+                     CardOf(10, kClubs)};
+    narrow.HandDealt(dealt);
+    narrow.HandDrawn({false, false, false, false, false}, dealt, 0);  // throwing the pair away
+    mistakes.push_back(dealt);
+  }
+  narrow.Show();
+  const auto press = [&](Key key, char character = 0) {
+    backend.PressKey(key, character, {}, narrow.Window());
+    application.ProcessFor(Milliseconds{0});
+  };
+  const auto wheel = [&](int steps) {
+    backend.Wheel(steps, {100, 200}, narrow.Window());
+    application.ProcessFor(Milliseconds{0});
+  };
+  namespace name = trainer_layout::name;
+  const auto line = [&](std::size_t at) { return On<TLabel>(narrow, name::kListHold[at]).Caption(); };
+  press(Key::Character, 'r');
+  const RankedHolds ranked = StrategyEngine(MachinePays()).Analyse(mistakes[5]);
+  EXPECT_EQ(line(0), "1. " + HoldText(mistakes[5], 31));
+  EXPECT_EQ(line(1), "    yours nothing");
+  EXPECT_EQ(line(2), "    best Q\u2660 Q\u2665");
+  EXPECT_EQ(line(3), "    cost " + JudgeDraw(ranked, 0).cost.Format(2) + " credits");
+  EXPECT_EQ(line(12), "4. " + HoldText(mistakes[2], 31)) << "four to a page";
+  EXPECT_FALSE(On<TLabel>(narrow, "Verdict1").Visible()) << "the list covers the judgement";
+
+  press(Key::End);
+  EXPECT_EQ(line(12), "6. " + HoldText(mistakes[0], 31)) << "scrolled to show the oldest";
+  wheel(4);
+  EXPECT_EQ(line(0), "2. " + HoldText(mistakes[4], 31)) << "the wheel moves the choice up, the list with it";
+  wheel(-1);
+  press(Key::Right);
+  EXPECT_EQ(On<TLabel>(narrow, "BestText").Caption(), "Q\u2660 Q\u2665");
+  EXPECT_TRUE(On<TLabel>(narrow, "Verdict2").Visible());
+  EXPECT_EQ(On<TLabel>(narrow, "Status").Caption(), "Mistake 3 of 6, newest first; \u2190 the list.");
+  application.PaintPending();
+  for (const std::string_view label : {name::kStatus, name::kBestText})
+    EXPECT_LE(On<TLabel>(narrow, label).BoundsRect().Right(), trainer_layout::kNarrowClientSize.width) << label;
 }
 
 // Every hold, best first, sixteen a page; the player's own is marked.
@@ -671,6 +753,10 @@ TEST_F(TrainerTest, TheListShowsAllThirtyTwoHoldsRankedAndMarksThePlayers) {
     EXPECT_EQ(lines[place].ends_with("\u25c0"), static_cast<std::ptrdiff_t>(place) == yours) << place;
   PressInTrainer(Key::PageUp);
   EXPECT_EQ(TrainerText(name::kListHold[0]), lines[0]);
+  backend.Wheel(-2, {200, 200}, trainer.Window());  // towards the user: down, three lines a notch
+  application.ProcessFor(Milliseconds{0});
+  EXPECT_EQ(TrainerText(name::kListHold[0]), lines[6]);
+  EXPECT_EQ(TrainerText("Status"), "Holds 7-22 of 32.");
 }
 
 // At no credits the machine says so; then, with the trainer open, N gives a new bankroll and

@@ -74,7 +74,8 @@ TEST_F(InstallTest, InstallsTheProgramItsSoundsAndValidDesktopFiles) {
 }
 
 // Both manual pages, the game's in the games' section, carry the version the programs tell
-// and render without a warning.
+// and render without a warning, also on devices without the pages' symbols (groff's own
+// default, PostScript, and plain ASCII).
 TEST_F(InstallTest, InstallsBothManualPagesWithTheVersion) {
   for (const fs::path& page : {man_ / "man6/drawpoker.6", man_ / "man1/drawpoker-analyse.1"}) {
     SCOPED_TRACE(page);
@@ -83,6 +84,10 @@ TEST_F(InstallTest, InstallsBothManualPagesWithTheVersion) {
     EXPECT_EQ(text.find('@'), std::string::npos) << "a placeholder left";
     const std::string command = "LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z '" + page.string() + "'";
     EXPECT_EQ(Says(command, folder_.Path(), Stream::Errors), "") << "warnings from man or groff";
+    for (const char* device : {"ps", "ascii", "latin1"}) {
+      const std::string groff = "groff -man -ww -z -T" + std::string(device) + " '" + page.string() + "'";
+      EXPECT_EQ(Says(groff, folder_.Path(), Stream::Errors), "") << "warnings from groff -T" << device;
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/HeadlessFormTest.h"
@@ -30,11 +31,8 @@ class ScrollBarsTest : public HeadlessFormTest<> {
     Run();
   }
 
-  void Wheel(int steps) {
-    Event event;
-    event.kind = Event::Kind::MouseWheel;
-    event.wheel = steps;
-    backend.Inject(event);
+  void Wheel(int steps, Point position = {}) {
+    backend.Wheel(steps, position);
     Run();
   }
 
@@ -130,6 +128,24 @@ TEST_F(ScrollBarsTest, PointerOverABarReachesNoControlBelowIt) {
   Mouse(Event::Kind::MouseMove, {300, 300});
   Run();
   EXPECT_EQ(moves, (std::vector<Point>{{300, 300}}));
+}
+
+// The form's wheel handler sees each turn, with its notches and the pointer, before the bars;
+// what it declines scrolls them.
+TEST_F(ScrollBarsTest, TheWheelHandlerComesBeforeTheBars) {
+  ResizeTo({700, 500});
+  std::vector<std::pair<int, Point>> turns;
+  bool take = true;
+  form.onMouseWheel = [&](const Event& wheel) {
+    turns.emplace_back(wheel.wheel, wheel.position);
+    return take;
+  };
+  Wheel(-2, {30, 40});
+  EXPECT_EQ(form.ScrollOffset(), (Point{0, 0})) << "taken by the handler";
+  take = false;
+  Wheel(-1, {50, 60});
+  EXPECT_GT(form.ScrollOffset().y, 0) << "declined: the bars scroll";
+  EXPECT_EQ(turns, (std::vector<std::pair<int, Point>>{{-2, {30, 40}}, {-1, {50, 60}}}));
 }
 
 TEST_F(ScrollBarsTest, GrowingBackScrollsHome) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "strategy/Combinations.h"
+#include "strategy/MachineChart.h"
 #include "strategy/StrategyChart.h"
 #include "strategy/SuitClasses.h"
 #include "support/HandText.h"
@@ -115,6 +116,17 @@ TEST(StrategyChart, ItsPlayOfEachDealMakesItsReturn) {
     }
     EXPECT_EQ(total, chart.Return().chartNumerator);
   }
+}
+
+// The chart compiled into the program is the one the engine ranks now, line for line.
+TEST(StrategyChart, TheMachinesCompiledChartIsTheOneTheEngineRanks) {
+  const StrategyEngine engine(MachinePays(), 2);
+  const ChartData ranked = StrategyChart(engine, ChartLength::Complete, 2).Data();
+  const ChartData& compiled = MachineChart().Data();
+  ASSERT_EQ(compiled.lines.size(), ranked.lines.size());
+  for (std::size_t line = 0; line < ranked.lines.size(); ++line)
+    EXPECT_TRUE(compiled.lines[line] == ranked.lines[line]) << "line " << line + 1 << ", " << ranked.lines[line].pattern;
+  EXPECT_TRUE(compiled == ranked) << "the tables that answer for a hold, or the figures";
 }
 
 // The aims: the complete chart within 0.001 percentage points of perfect play on 9/6, the

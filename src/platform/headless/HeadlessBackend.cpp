@@ -40,6 +40,13 @@ void HeadlessBackend::PressKey(Key key, char character, KeyModifiers modifiers, 
   Inject(event);
 }
 
+void HeadlessBackend::Wheel(int steps, Point position, WindowId window) {
+  Event event = MakeEvent(Event::Kind::MouseWheel, window);
+  event.wheel = steps;
+  event.position = position;
+  Inject(event);
+}
+
 void HeadlessBackend::Resize(Size client, WindowId window) {
   Event event = MakeEvent(Event::Kind::Resize, window);
   event.size = client;

@@ -56,6 +56,9 @@ class HeadlessBackend : public Backend {
   void Click(Point position, WindowId window = 0);
   void DoubleClick(Point position, WindowId window = 0);
   void PressKey(Key key, char character = 0, KeyModifiers modifiers = {}, WindowId window = 0);
+  // Turns the wheel `steps` notches with the pointer at `position`; positive steps turn it away
+  // from the user.
+  void Wheel(int steps, Point position = {}, WindowId window = 0);
   void Resize(Size client, WindowId window = 0);
   void RequestClose(WindowId window = 0);
   void RequestQuit();
