@@ -7,7 +7,6 @@
 #include "app/Links.h"
 #include "app/TrainerForm.h"
 #include "app/TrainerLayout.h"
-#include "app/TrainerPlacement.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -95,42 +94,35 @@ void TForm1::ToggleTrainer() {
     trainer_->Close();  // TrainerClosed follows
     return;
   }
-  const TrainerPlacement place = MakeRoomForTrainer();
+  const TrainerPlacement place = trainerWindows_.Open();
   if (trainer_ == nullptr) {
     trainer_ = &Application().CreateForm<TTrainerForm>(*this, place.width);
     trainer_->onClose = [this](TForm&) { TrainerClosed(); };
     trainer_->onNewBankroll = [this] { game_.NewBankroll(); };
   }
+  trainer_->SetLayoutWidth(place.width);
   trainer_->Opened(game_.State());
   trainer_->ShowAt(place.trainer);
   game_.SetObserver(trainer_);
 }
 
-void TForm1::TrainerClosed() { game_.SetObserver(nullptr); }
-
-// Where the trainer goes beside this window, in which layout; this window moves aside first
-// when the trainer needs the room.
-TrainerPlacement TForm1::MakeRoomForTrainer() {
-  Backend& backend = Application().GetBackend();
-  const Backend::Placement game = backend.WindowPlacement(Window());
-  std::optional<trainer_layout::Width> made;
-  if (trainer_ != nullptr) made = trainer_->LayoutWidth();
-  const TrainerPlacement place =
-      PlaceTrainer({backend.WorkArea(Window()), game.Frame(), game.frame, Application().Zoom(), made});
-  const Rect frame = game.Frame();
-  if (place.game != Point{frame.left, frame.top}) backend.MoveWindow(Window(), place.game);
-  return place;
+void TForm1::TrainerClosed() {
+  game_.SetObserver(nullptr);
+  trainerWindows_.Closed();
 }
 
-// Both windows have changed their size on the screen, their top-left corners staying: the
-// game comes back into the work area as far as it fits there, the trainer beside it.
+// Every window has changed its size on the screen, its top-left corner staying: the game comes
+// back into the work area as far as it fits there, the trainer beside it.
 void TForm1::ZoomChanged() {
   if (!Showing()) return;
+  if (trainer_ != nullptr && trainer_->Showing()) {
+    trainerWindows_.Rezoom(*trainer_);
+    return;
+  }
   Backend& backend = Application().GetBackend();
   const Rect frame = backend.WindowPlacement(Window()).Frame();
   const Rect inside = frame.MovedInto(backend.WorkArea(Window()));
   if (inside != frame) backend.MoveWindow(Window(), {inside.left, inside.top});
-  if (trainer_ != nullptr && trainer_->Showing()) backend.MoveWindow(trainer_->Window(), MakeRoomForTrainer().trainer);
 }
 
 void TForm1::OpenAddress(std::string_view target) {

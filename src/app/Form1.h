@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/TrainerPlacement.h"
+#include "app/TrainerWindows.h"
 #include "game/DrawPokerGame.h"
 #include "game/GameWindow.h"
 #include "platform/Form.h"
@@ -38,6 +38,7 @@ class TForm1 : public TForm, public GameWindow {
   void MailClick(TComponent& sender);
 
   // Opens the trainer beside this window, or closes it; it is made the first time it opens.
+  // The two windows are kept apart as TrainerWindows says.
   void ToggleTrainer();
   // Null until the trainer is first opened.
   TTrainerForm* Trainer() const { return trainer_; }
@@ -76,10 +77,10 @@ class TForm1 : public TForm, public GameWindow {
   bool HandleGameKey(const Event& key);
   HeldPositions HeldPositionsNow() const;
   void TrainerClosed();
-  TrainerPlacement MakeRoomForTrainer();
   void ZoomChanged();
 
   const Handles handles_;
   DrawPokerGame game_{*this};
   TTrainerForm* trainer_ = nullptr;  // owned by the application
+  TrainerWindows trainerWindows_{*this};
 };

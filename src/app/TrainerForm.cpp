@@ -4,6 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "app/HoldText.h"
 #include "app/SmallCard.h"
@@ -11,8 +12,9 @@
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
+#include "platform/Text.h"
 #include "platform/Timer.h"
-#include "strategy/HoldPatterns.h"
+#include "strategy/MachineChart.h"
 
 namespace {
 
@@ -39,8 +41,24 @@ std::string Percent(const std::string& number) { return number + "%"; }
 
 std::string Credits(const DrawRational& value) { return value.Format(kDecimals); }
 
-std::string PatternName(const Hand& dealt, HoldMask hold) {
-  return std::string(HoldPatterns()[PatternOf(dealt, hold)].name);
+// The fullest of the wordings whose lines fit the label; the shortest when none does. A single
+// wording is taken as it is, unmeasured.
+std::string Fitting(const TLabel& label, const Wordings& wordings) {
+  if (wordings.empty()) return "";
+  for (std::size_t at = 0; at + 1 < wordings.size(); ++at)
+    if (static_cast<int>(WrapText(label.Font(), wordings[at], label.Width()).size()) * LineHeight(label.Font()) <=
+        label.Height())
+      return wordings[at];
+  return wordings.back();
+}
+
+// The chart's words for the judged hold, and the line below them: the penalty card that
+// decided, or else both holds as text.
+ChartWords WordsOf(const Hand& dealt, const RankedHolds& ranked, const DrawVerdict& verdict) {
+  ChartWords words = WordsOfDraw(MachineChart(), dealt, ranked, verdict.chosen.hold);
+  if (words.penalty.empty() && !verdict.ChoseBest())
+    words.penalty = {"Best: " + HoldText(dealt, verdict.best.hold) + "; yours: " + HoldText(dealt, verdict.chosen.hold) + "."};
+  return words;
 }
 
 void SetTextColor(TLabel& label, TColor color) {
@@ -64,22 +82,13 @@ TTrainerForm::TTrainerForm(TApplication& application, TForm& gameWindow, Width w
     : TForm(application),
       gameWindow_(gameWindow),
       width_(width),
-      controls_(MakeControls(*this, width)),
       optimalPoll_(Add<TTimer>("OptimalPoll")),
       engine_(MachinePays(), MachineThreads()) {
   SetCaption(std::string(trainer_layout::kCaption));
   SetColor(trainer_layout::kColor);
   SetFont(layout::ToFont({}));
-  SetClientSize(trainer_layout::ClientSize(width));
   SetResizable(false);
-  if (width == Width::Wide) {
-    wide_.emplace(ResolveWide());
-  } else {
-    narrow_.emplace(NarrowControls{layout::Resolve<TLabel>(*this, name::kSessionLine),
-                                   layout::ResolveAll<TLabel>(*this, name::kCoveredByList)});
-  }
-  KeepLabelSizes();
-  BindListClicks();
+  BuildLayout();
   onKeyPreview = [this](const Event& key) { return HandleTrainerKey(key); };
   onMouseWheel = [this](const Event& wheel) { return ScrollByWheel(wheel); };
 
@@ -92,6 +101,35 @@ TTrainerForm::TTrainerForm(TApplication& application, TForm& gameWindow, Width w
 }
 
 TTrainerForm::~TTrainerForm() = default;
+
+// Makes the controls of the layout width_ names, of its size, and the handles to them.
+void TTrainerForm::BuildLayout() {
+  SetClientSize(trainer_layout::ClientSize(width_));
+  controls_.emplace(MakeControls(*this, width_));
+  if (width_ == Width::Wide) {
+    wide_.emplace(ResolveWide());
+  } else {
+    narrow_.emplace(NarrowControls{layout::Resolve<TLabel>(*this, name::kSessionLine),
+                                   layout::ResolveAll<TLabel>(*this, name::kCoveredByList)});
+  }
+  KeepLabelSizes();
+  BindListClicks();
+}
+
+// The controls of the other layout take the place of this one's and show what these showed.
+void TTrainerForm::SetLayoutWidth(Width width) {
+  if (width == width_) return;
+  width_ = width;
+  wide_.reset();
+  narrow_.reset();
+  controls_.reset();
+  ReplaceControls([this] { BuildLayout(); });
+  if (view_ == View::Review) KeepReviewedInView();  // the layouts' lists show different numbers of mistakes
+  ShowButtons();
+  ShowHeadings();
+  ShowAll();
+  ShowSession();
+}
 
 // Builds the layout's components and resolves the handles both layouts have.
 TTrainerForm::Controls TTrainerForm::MakeControls(TTrainerForm& form, Width width) {
@@ -147,12 +185,12 @@ TTrainerForm::RankRow TTrainerForm::ResolveRow(std::size_t row) {
   return controls;
 }
 
-// Both lines of a list line take its clicks, the value lying above the text.
+// Both labels of a list line take its clicks, the value lying above the text.
 void TTrainerForm::BindListClicks() {
   for (std::size_t line = 0; line < kListLines; ++line) {
     const auto click = [this, line](TComponent&) { ListLineClick(line); };
-    controls_.listHold[line].get().onClick = click;
-    controls_.listValue[line].get().onClick = click;
+    controls_->listHold[line].get().onClick = click;
+    controls_->listValue[line].get().onClick = click;
   }
 }
 
@@ -215,13 +253,13 @@ void TTrainerForm::KeepReviewedInView() {
 
 void TTrainerForm::HintsClick(TComponent&) {
   hintsOn_ = !hintsOn_;
-  controls_.hints.SetCaption(hintsOn_ ? "&Hints: on" : "&Hints: off");
+  ShowButtons();
   ShowAll();
 }
 
 void TTrainerForm::WarnClick(TComponent&) {
   warnOn_ = !warnOn_;
-  controls_.warn.SetCaption(warnOn_ ? "&Warn: on" : "&Warn: off");
+  ShowButtons();
   if (!warnOn_) warnedHold_.reset();
   ShowAll();
 }
@@ -246,15 +284,6 @@ void TTrainerForm::ListLineClick(std::size_t line) {
   OpenReviewed();
 }
 
-// "Three to a royal flush beats Four to a flush on this table", in the names of the hold
-// patterns the machine's strategy chart is made of; of two holds of one pattern, its rule.
-std::string TTrainerForm::Why(const Hand& dealt, const DrawVerdict& verdict) {
-  const HoldPattern& best = HoldPatterns()[PatternOf(dealt, verdict.best.hold)];
-  const HoldPattern& yours = HoldPatterns()[PatternOf(dealt, verdict.chosen.hold)];
-  if (&best != &yours) return std::string(best.name) + " beats " + std::string(yours.name) + " on this table.";
-  return "Both are " + std::string(best.name) + ": " + std::string(TieRuleText(best.tie)) + ".";
-}
-
 // A page of the list, or of the review's list; one mistake of the review once one is open.
 int TTrainerForm::Page() const {
   if (view_ == View::List) return static_cast<int>(kListLines);
@@ -268,7 +297,7 @@ void TTrainerForm::PageDownClick(TComponent&) { Step(Page()); }
 void TTrainerForm::NewBankrollClick(TComponent&) {
   if (!bankrollOffered_) return;
   bankrollOffered_ = false;
-  controls_.newBankroll.SetVisible(false);
+  ShowButtons();
   session_.NewBankroll();
   if (onNewBankroll) onNewBankroll();
   ShowSession();
@@ -277,7 +306,7 @@ void TTrainerForm::NewBankrollClick(TComponent&) {
 
 void TTrainerForm::OfferBankroll() {
   bankrollOffered_ = true;
-  controls_.newBankroll.SetVisible(true);
+  ShowButtons();
   ShowStatus();
 }
 
@@ -286,11 +315,20 @@ void TTrainerForm::SetView(View view) {
   listTop_ = 0;
   reviewed_ = 0;
   reviewOpened_ = false;
-  const bool paged = view != View::Holds;
-  controls_.pageUp.SetVisible(paged);
-  controls_.pageDown.SetVisible(paged);
+  ShowButtons();
   ShowHeadings();
   ShowAll();
+}
+
+// The buttons that show the trainer's state: the toggles' captions, the paging buttons of the
+// list and the review, the new bankroll while one is offered.
+void TTrainerForm::ShowButtons() {
+  controls_->hints.SetCaption(hintsOn_ ? "&Hints: on" : "&Hints: off");
+  controls_->warn.SetCaption(warnOn_ ? "&Warn: on" : "&Warn: off");
+  const bool paged = view_ != View::Holds;
+  controls_->pageUp.SetVisible(paged);
+  controls_->pageDown.SetVisible(paged);
+  controls_->newBankroll.SetVisible(bankrollOffered_);
 }
 
 // The mistake chosen in the review's list, in the judgement view.
@@ -319,7 +357,7 @@ bool TTrainerForm::Listing() const { return view_ == View::List || (view_ == Vie
 // The heading above the rows names what stands there.
 void TTrainerForm::ShowHeadings() {
   const bool mistakes = view_ == View::Review && !reviewOpened_;
-  controls_.bestHeading.SetCaption(view_ == View::List ? "All holds" : mistakes ? "Your mistakes" : "Best hold");
+  controls_->bestHeading.SetCaption(view_ == View::List ? "All holds" : mistakes ? "Your mistakes" : "Best hold");
   if (wide_) wide_->valueHeading.SetCaption(mistakes ? "cost in credits" : "expected credits");
 }
 
@@ -416,9 +454,9 @@ void TTrainerForm::ShowHolds() {
     wide_->nextHeading.SetVisible(!list);
   }
   const bool best = judged && !list;
-  controls_.bestText.SetCaption(best ? HoldText(*judged->dealt, judged->ranked->front().hold) : "");
+  controls_->bestText.SetCaption(best ? HoldText(*judged->dealt, judged->ranked->front().hold) : "");
   if (narrow_) {
-    controls_.bestValue.SetCaption(best ? Credits(ExpectedPayout(judged->ranked->front())) + " credits" : "");
+    controls_->bestValue.SetCaption(best ? Credits(ExpectedPayout(judged->ranked->front())) + " credits" : "");
     for (TLabel& covered : narrow_->coveredByList) covered.SetVisible(!list);
   }
   ShowList();
@@ -458,8 +496,8 @@ void TTrainerForm::ShowList() {
                                       : view_ == View::List ? HoldLines()
                                                             : MistakeLines();
   for (std::size_t line = 0; line < kListLines; ++line) {
-    TLabel& text = controls_.listHold[line];
-    TLabel& value = controls_.listValue[line];
+    TLabel& text = controls_->listHold[line];
+    TLabel& value = controls_->listValue[line];
     text.SetVisible(shown);
     value.SetVisible(shown);
     if (!shown) continue;
@@ -518,7 +556,7 @@ std::vector<TTrainerForm::ListLine> TTrainerForm::MistakeLines() const {
 
 // The highlight behind the lines of the mistake chosen in the review's list.
 void TTrainerForm::ShowSelection() {
-  TShape& selection = controls_.listSelection;
+  TShape& selection = controls_->listSelection;
   if (view_ != View::Review || reviewOpened_ || session_.MistakesMade().empty()) {
     selection.SetVisible(false);
     return;
@@ -526,7 +564,7 @@ void TTrainerForm::ShowSelection() {
   const auto each = static_cast<std::size_t>(trainer_layout::MistakeLines(width_));
   const std::size_t first = (reviewed_ - listTop_) * each;
   const Rect lines =
-      controls_.listHold[first].get().BoundsRect().Union(controls_.listHold[first + each - 1].get().BoundsRect());
+      controls_->listHold[first].get().BoundsRect().Union(controls_->listHold[first + each - 1].get().BoundsRect());
   selection.SetBounds({lines.left - 4, lines.top, lines.width + 8, lines.height});
   selection.SetVisible(true);
 }
@@ -539,39 +577,40 @@ void TTrainerForm::ShowJudgement() {
   Judgement lines;
   if (judged && judged->chosen) {
     const DrawVerdict verdict = JudgeDraw(*judged->ranked, *judged->chosen);
-    lines = moment_ == Moment::Dealt && view_ != View::Review ? WarningOf(verdict)
-                                                               : VerdictOf(*judged->dealt, verdict);
+    lines = moment_ == Moment::Dealt && view_ != View::Review ? WarningOf(*judged, verdict)
+                                                               : VerdictOf(*judged, verdict);
   }
-  TLabel& first = controls_.judgement.front();
+  TLabel& first = controls_->judgement.front();
+  std::array<std::string, std::tuple_size_v<decltype(lines.text)>> fitted;
   bool same = first.Font().color == lines.color;
-  for (std::size_t line = 0; line < lines.text.size(); ++line)
-    same = same && controls_.judgement[line].get().Caption() == lines.text[line];
+  for (std::size_t line = 0; line < fitted.size(); ++line) {
+    fitted[line] = Fitting(controls_->judgement[line], lines.text[line]);
+    same = same && controls_->judgement[line].get().Caption() == fitted[line];
+  }
   if (same) return;
-  InvalidateTogether(*this, controls_.judgement);
+  InvalidateTogether(*this, controls_->judgement);
   TFont font = first.Font();
   font.color = lines.color;
   first.SetFont(font);
-  for (std::size_t line = 0; line < lines.text.size(); ++line) controls_.judgement[line].get().SetCaption(lines.text[line]);
+  for (std::size_t line = 0; line < fitted.size(); ++line) controls_->judgement[line].get().SetCaption(fitted[line]);
 }
 
-TTrainerForm::Judgement TTrainerForm::VerdictOf(const Hand& dealt, const DrawVerdict& verdict) {
+TTrainerForm::Judgement TTrainerForm::VerdictOf(const Judged& judged, const DrawVerdict& verdict) {
+  const ChartWords words = WordsOf(*judged.dealt, *judged.ranked, verdict);
   const std::string chosen = Credits(ExpectedPayout(verdict.chosen));
   if (verdict.ChoseBest())
-    return {{"Your hold was the best: " + chosen + " credits expected.", "", PatternName(dealt, verdict.best.hold) + ".",
-             ""},
+    return {{Wordings{"Your hold was the best: " + chosen + " credits expected."}, {}, words.why, words.penalty},
             trainer_layout::kBestColor};
-  return {{"Your hold: " + chosen + " credits expected; the best: " + Credits(ExpectedPayout(verdict.best)) + ".",
-           "The difference cost you " + Credits(verdict.cost) + " credits.", Why(dealt, verdict),
-           "Best: " + HoldText(dealt, verdict.best.hold) + "; yours: " + HoldText(dealt, verdict.chosen.hold) + "."},
+  return {{Wordings{"Your hold: " + chosen + " credits expected; the best: " + Credits(ExpectedPayout(verdict.best)) + "."},
+           Wordings{"The difference cost you " + Credits(verdict.cost) + " credits."}, words.why, words.penalty},
           trainer_layout::kMistakeColor};
 }
 
-TTrainerForm::Judgement TTrainerForm::WarningOf(const DrawVerdict& verdict) const {
-  return {{"Wait: your hold costs " + Credits(verdict.cost) + " credits.",
-           "Best: " + HoldText(dealt_, verdict.best.hold) + ", " + Credits(ExpectedPayout(verdict.best)) +
-               " credits expected.",
-           Why(dealt_, verdict),
-           "Draw again to draw your hold, or change it."},
+// The best hold and its value show in the rows (or as text in the narrow layout).
+TTrainerForm::Judgement TTrainerForm::WarningOf(const Judged& judged, const DrawVerdict& verdict) {
+  const ChartWords words = WordsOf(*judged.dealt, *judged.ranked, verdict);
+  return {{Wordings{"Wait: your hold costs " + Credits(verdict.cost) + " credits."},
+           Wordings{"Draw again to draw it, or change your hold."}, words.why, words.penalty},
           trainer_layout::kMistakeColor};
 }
 
@@ -657,7 +696,7 @@ void TTrainerForm::ShowStatus() {
   } else {
     status = "Judged. Deal the next hand.";
   }
-  controls_.status.SetCaption(status);
+  controls_->status.SetCaption(status);
 }
 
 void TTrainerForm::PollOptimalReturn() {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ChartWords.h"
 #include "app/SmallCard.h"
 #include "app/TrainerLayout.h"
 #include "app/TrainerSession.h"
@@ -52,6 +53,9 @@ class TTrainerForm : public TForm, public GameObserver {
   ~TTrainerForm() override;
 
   trainer_layout::Width LayoutWidth() const { return width_; }
+  // Changes the layout, the window's size with it (its top-left corner staying), keeping all
+  // that the trainer shows.
+  void SetLayoutWidth(trainer_layout::Width width);
 
   // The buttons.
   void HintsClick(TComponent& sender);
@@ -128,9 +132,10 @@ class TTrainerForm : public TForm, public GameObserver {
     const RankedHolds* ranked;
     std::optional<HoldMask> chosen;  // once drawn
   };
-  // The four lines of the judgement and the colour of the first.
+  // The four lines of the judgement, each as wordings from the fullest to the shortest, and
+  // the colour of the first.
   struct Judgement {
-    std::array<std::string, 4> text;
+    std::array<Wordings, 4> text;
     TColor color = trainer_layout::kTextColor;
   };
   enum class Moment { NoHand, Dealt, Drawn };
@@ -142,6 +147,7 @@ class TTrainerForm : public TForm, public GameObserver {
   };
   enum class View { Holds, List, Review };
 
+  void BuildLayout();
   static Controls MakeControls(TTrainerForm& form, trainer_layout::Width width);
   WideControls ResolveWide();
   RankRow ResolveRow(std::size_t row);
@@ -153,6 +159,7 @@ class TTrainerForm : public TForm, public GameObserver {
   int ListLength() const;
   void KeepReviewedInView();
   void SetView(View view);
+  void ShowButtons();
   void OpenReviewed();
   void Back();
   bool Listing() const;
@@ -167,9 +174,8 @@ class TTrainerForm : public TForm, public GameObserver {
   std::vector<ListLine> MistakeLines() const;
   void ShowSelection();
   void ShowJudgement();
-  static Judgement VerdictOf(const Hand& dealt, const DrawVerdict& verdict);
-  Judgement WarningOf(const DrawVerdict& verdict) const;
-  static std::string Why(const Hand& dealt, const DrawVerdict& verdict);
+  static Judgement VerdictOf(const Judged& judged, const DrawVerdict& verdict);
+  static Judgement WarningOf(const Judged& judged, const DrawVerdict& verdict);
   int Page() const;
   void ShowSession();
   void ShowSessionLine();
@@ -181,7 +187,7 @@ class TTrainerForm : public TForm, public GameObserver {
   TForm& gameWindow_;
   trainer_layout::Width width_;
   TSmallCard::Faces cardFaces_;  // the rows' cards, drawn once each
-  Controls controls_;
+  std::optional<Controls> controls_;  // those of the layout width_ names
   std::optional<WideControls> wide_;
   std::optional<NarrowControls> narrow_;
   TTimer& optimalPoll_;

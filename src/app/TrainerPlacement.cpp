@@ -23,19 +23,28 @@ bool SideBySide(const TrainerDesktop& desktop, Size trainer) {
 }
 
 Width ChosenWidth(const TrainerDesktop& desktop) {
-  if (desktop.made) return *desktop.made;
   return SideBySide(desktop, FrameSize(desktop, Width::Wide)) ? Width::Wide : Width::Narrow;
+}
+
+// The trainer's frame where the player put it, when it stands whole in the work area there and
+// clear of the game's.
+std::optional<Rect> KeptFrame(const TrainerDesktop& desktop, const Rect& game, Size trainer) {
+  if (!desktop.trainerKept) return std::nullopt;
+  const Rect kept{desktop.trainerKept->x, desktop.trainerKept->y, trainer.width, trainer.height};
+  if (kept.Intersect(desktop.workArea) != kept || !kept.Intersect(game).Empty()) return std::nullopt;
+  return kept;
 }
 
 }  // namespace
 
 TrainerPlacement PlaceTrainer(const TrainerDesktop& desktop) {
   const Rect& work = desktop.workArea;
-  const Rect& game = desktop.gameFrame;
+  const Rect game = desktop.gameFrame.MovedInto(work);
   const Width width = ChosenWidth(desktop);
   const Size trainer = FrameSize(desktop, width);
+  if (const auto kept = KeptFrame(desktop, game, trainer)) return {width, {game.left, game.top}, {kept->left, kept->top}};
 
-  int gameLeft = game.MovedInto(work).left;
+  int gameLeft = game.left;
   int trainerLeft = gameLeft + game.width;
   if (trainerLeft + trainer.width > work.Right()) {
     if (gameLeft - trainer.width >= work.left) {

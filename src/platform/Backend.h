@@ -75,6 +75,10 @@ class Backend : public AudioDevice {
   // mapped back. A scaled window lends no pixels (WindowPixels); its client area must be
   // presented again, whole.
   virtual void SetWindowScale(WindowId window, int scale) = 0;
+  // Gives the window a new client size, shown at its scale, the top-left corner of its frame
+  // staying. Its pixels (WindowPixels) take the new size at once or with the Resize event that
+  // reports it; until then the layer's painting is clipped to the old ones.
+  virtual void ResizeWindow(WindowId window, Size clientSize) = 0;
   // Where a window stands: its client area on the screen (scaled) and the frame's widths.
   struct Placement {
     Rect client;

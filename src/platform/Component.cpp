@@ -23,3 +23,7 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
       components_, [name](const auto& component) { return SameName(component->Name(), name); });
   return found == components_.end() ? nullptr : found->get();
 }
+
+void TComponent::DestroyComponents(const std::function<bool(const TComponent&)>& doomed) {
+  std::erase_if(components_, [&doomed](const auto& component) { return doomed(*component); });
+}

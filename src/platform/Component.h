@@ -3,6 +3,7 @@
 #error "platform/ is not a layer this file may use (cmake/Layers.cmake)"
 #endif
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ class TComponent {
   }
 
   const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
+
+ protected:
+  // Destroys the owned components that `doomed` picks; the others keep their order.
+  void DestroyComponents(const std::function<bool(const TComponent&)>& doomed);
 
  private:
   TComponent* owner_;

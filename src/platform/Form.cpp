@@ -40,6 +40,11 @@ void TForm::SetColor(TColor color) {
 }
 
 void TForm::SetClientSize(Size size) {
+  if (window_ != 0 && size != clientSize_) application_.GetBackend().ResizeWindow(window_, size);
+  ApplyClientSize(size);
+}
+
+void TForm::ApplyClientSize(Size size) {
   clientSize_ = size;
   scrollBars_.Layout(clientSize_, ControlsExtent());
   AlignControls();
@@ -132,6 +137,16 @@ void TForm::Paint(const Rect& area, const std::vector<TControl*>& controls) {
     }
   }
   scrollBars_.Paint(frame_, area);
+}
+
+void TForm::ReplaceControls(const std::function<void()>& build) {
+  activeControl_ = nullptr;
+  EndCapture();
+  lastPressed_ = nullptr;
+  DestroyComponents([](const TComponent& component) { return dynamic_cast<const TControl*>(&component) != nullptr; });
+  build();
+  if (Showing()) MoveFocus(true);
+  Invalidate();
 }
 
 std::vector<TControl*> TForm::Controls() const {
@@ -368,7 +383,7 @@ void TForm::HandleResize(Size size) {
     Invalidate();
     return;
   }
-  SetClientSize(size);
+  ApplyClientSize(size);
 }
 
 void TForm::AlignControls() {

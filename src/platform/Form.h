@@ -51,6 +51,7 @@ class TForm : public TComponent {
   void SetFont(const TFont& font) { font_ = font; }
 
   Size ClientSize() const { return clientSize_; }
+  // Of an open window too, whose frame's top-left corner stays.
   void SetClientSize(Size size);
   // Whether the user can resize the window; set before Show.
   void SetResizable(bool resizable) { resizable_ = resizable; }
@@ -76,6 +77,12 @@ class TForm : public TComponent {
   void Invalidate() { Invalidate({0, 0, clientSize_.width, clientSize_.height}); }
   // Paints every area waiting to be painted and presents it; nothing while there is no window.
   void Update();
+
+  // Destroys every control of the form and calls `build` to make others in their place, as for
+  // a layout of another size; the form's other components (timers) stay. The focus goes to the
+  // first new control that takes it, and the whole client area is painted anew. Not for a
+  // handler of one of the controls it destroys.
+  void ReplaceControls(const std::function<void()>& build);
 
   // The controls of this form in creation order.
   std::vector<TControl*> Controls() const;
@@ -116,6 +123,7 @@ class TForm : public TComponent {
   Size ControlsExtent() const;
   void HandleKey(const Event& event);
   void HandleResize(Size size);
+  void ApplyClientSize(Size size);
   bool PressAccelerator(char letter);
   void MoveFocus(bool forward);
   TControl* ControlAt(Point position) const;

@@ -287,23 +287,29 @@ std::uint32_t HighCardsKey(const Hand& dealt, HoldMask hold) {
   return key;
 }
 
-Penalties PenaltiesOf(const Hand& dealt, HoldMask hold) {
+std::array<Penalties, kHandSize> PenaltyCards(const Hand& dealt, HoldMask hold) {
+  std::array<Penalties, kHandSize> penalties{};
   const HoldShape shape = ShapeOf(dealt, hold);
-  if (shape.cards == 0) return 0;
+  if (shape.cards == 0) return penalties;
   int suit = 0;
   for (std::size_t i = 0; i < dealt.size(); ++i)
     if (Keeps(hold, i)) suit = CardSuit(dealt[i]);
   const bool oneSuit = shape.cards == 1 || shape.suited;
-  Penalties penalties = 0;
   for (std::size_t i = 0; i < dealt.size(); ++i) {
     if (Keeps(hold, i)) continue;
-    if (oneSuit && CardSuit(dealt[i]) == suit) penalties |= kFlushPenalty;
+    if (oneSuit && CardSuit(dealt[i]) == suit) penalties[i] |= kFlushPenalty;
     const RankBits rank = RankBit(CardRank(dealt[i]));
     if (shape.straights > 0 && (shape.ranks & rank) == 0 &&
         StraightsHolding(static_cast<RankBits>(shape.ranks | rank)) > 0)
-      penalties |= kStraightPenalty;
+      penalties[i] |= kStraightPenalty;
   }
   return penalties;
+}
+
+Penalties PenaltiesOf(const Hand& dealt, HoldMask hold) {
+  Penalties all = 0;
+  for (const Penalties card : PenaltyCards(dealt, hold)) all |= card;
+  return all;
 }
 
 std::string_view PenaltyText(Penalties penalties) {

@@ -14,11 +14,13 @@
 #error "strategy/ is not a layer this file may use (cmake/Layers.cmake)"
 #endif
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 #include "game/HandEvaluator.h"
+#include "strategy/Combinations.h"
 #include "strategy/Strategy.h"
 
 // How the ranks of the kept cards repeat.
@@ -121,6 +123,8 @@ inline constexpr int kPenaltyKinds = 4;           // the values 0 .. 3
 // card is of it too; a straight penalty when a discarded card of a rank not kept would fit
 // one of the straights that hold the kept ranks.
 Penalties PenaltiesOf(const Hand& dealt, HoldMask hold);
+// The same card by card: the penalties each discarded card gives the hold, 0 for a kept one.
+std::array<Penalties, kHandSize> PenaltyCards(const Hand& dealt, HoldMask hold);
 
 // "a discarded card of its suit", "... or ...".
 std::string_view PenaltyText(Penalties penalties);

@@ -393,7 +393,7 @@ HoldLine StrategyChart::LineOf(const Hand& dealt, HoldMask hold) const {
                    [&](const ChartException& e) { return e.penalties == penalties; });
   const auto& places = data_.placeOf[pattern];
   return {line.pattern, number, exception == line.exceptions.end() ? nullptr : &*exception,
-          places[penalties], places[0]};
+          places[penalties], places[0], line.tie};
 }
 
 HoldMask StrategyChart::Play(const Hand& dealt) const {

@@ -94,6 +94,7 @@ struct HoldLine {
   const ChartException* exception = nullptr;  // the line's exception that ranks this hold
   int place = kOffChart;      // where the hold ranks, its exception counted (see ChartPlaces)
   int linePlace = kOffChart;  // where its line ranks: the hold's place but for its penalties
+  TieRule tie = TieRule::Higher;  // its line's rule
 };
 
 class StrategyChart {

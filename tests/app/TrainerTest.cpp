@@ -13,6 +13,9 @@
 #include "app/SmallCard.h"
 #include "app/TrainerLayout.h"
 #include "platform/Shape.h"
+#include "platform/Text.h"
+#include "strategy/MachineChart.h"
+#include "support/HandText.h"
 
 namespace {
 
@@ -62,7 +65,10 @@ class TrainerTest : public Form1Fixture {
     application.ProcessFor(Milliseconds{0});
   }
 
-  std::string TrainerText(std::string_view label) const { return On<TLabel>(Trainer(), label).Caption(); }
+  std::string TrainerText(std::string_view label) const { return TrainerTextOf(Trainer(), label); }
+  static std::string TrainerTextOf(const TTrainerForm& trainer, std::string_view label) {
+    return On<TLabel>(trainer, label).Caption();
+  }
   static std::string_view CardName(int row, int p) {
     return trainer_layout::row::kCard[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(p - 1)];
   }
@@ -551,7 +557,7 @@ TEST_F(TrainerTest, SessionFiguresOfAScriptedSessionMatchTheHandCountedValues) {
   trainer.HandDealt(flush);
   trainer.HandDrawn({true, true, true, true, false}, flush, 0);  // the king thrown: a mistake
   EXPECT_EQ(TrainerText("Verdict2"), "The difference cost you 20.74 credits.");
-  EXPECT_EQ(TrainerText("Why1"), "Flush beats Four to a flush, no high card on this table.");
+  EXPECT_EQ(TrainerText("Why1"), "Flush (line 6) beats Four to a flush, no high card (line 19) on this table.");
   const Hand kings{CardOf(13, kSpades), CardOf(13, kHearts), CardOf(13, kClubs), CardOf(13, kDiamonds), CardOf(2, kSpades)};
   trainer.HandDealt(kings);
   trainer.HandDrawn({true, true, true, true, false}, kings, 125);  // as good as keeping all five
@@ -784,6 +790,76 @@ TEST_F(TrainerTest, OutOfCreditsTheOpenTrainerOffersANewBankrollAndTheClosedOneN
   EXPECT_EQ(Text("Pot"), "100");
 }
 
+// The layout changes under the trainer's state: the other layout's controls show what the
+// trainer showed, its window takes their size, and they answer the keys.
+TEST_F(TrainerTest, ChangingTheLayoutKeepsWhatTheTrainerShows) {
+  TTrainerForm& trainer = OpenTrainer();
+  PressInTrainer(Key::Character, 'h');
+  PressInTrainer(Key::Character, 'w');
+  Press(Key::Return);
+  const HoldMask best = RowHold(1);
+  const std::string bestText = TrainerText("BestText");
+  const std::string status = TrainerText("Status");
+  const auto expectShownAsWhole = [&](const char* when) {
+    application.PaintPending();
+    const Surface painted = backend.Windows().at(trainer.Window()).screen;
+    trainer.Invalidate();
+    trainer.Update();
+    EXPECT_TRUE(painted == backend.Windows().at(trainer.Window()).screen) << when;
+  };
+
+  trainer.SetLayoutWidth(trainer_layout::Width::Narrow);
+  const Rect narrow = backend.Windows().at(trainer.Window()).bounds;
+  EXPECT_EQ((Size{narrow.width, narrow.height}), trainer_layout::kNarrowClientSize);
+  EXPECT_EQ(trainer.Find<TSmallCard>(CardName(1, 1)), nullptr) << "the wide layout's rows are gone";
+  EXPECT_EQ(On<TButton>(trainer, "Hints").Caption(), "&Hints: on");
+  EXPECT_EQ(On<TButton>(trainer, "Warn").Caption(), "&Warn: on");
+  EXPECT_EQ(TrainerText("BestText"), bestText);
+  EXPECT_EQ(TrainerText("Status"), status);
+  expectShownAsWhole("narrow");
+
+  for (int p = 1; p <= 5; ++p)
+    if (Keeps(best, static_cast<std::size_t>(p - 1))) Press(Key::Character, static_cast<char>('0' + p));
+  Press(Key::Return);
+  const std::string verdict = TrainerText("Verdict1");
+  EXPECT_TRUE(verdict.starts_with("Your hold was the best")) << verdict;
+  EXPECT_TRUE(TrainerText("SessionLine").starts_with("1 hand,"));
+
+  trainer.SetLayoutWidth(trainer_layout::Width::Wide);
+  const Rect wide = backend.Windows().at(trainer.Window()).bounds;
+  EXPECT_EQ((Size{wide.width, wide.height}), trainer_layout::kWideClientSize);
+  EXPECT_EQ((Point{wide.left, wide.top}), (Point{narrow.left, narrow.top})) << "the corner stays";
+  EXPECT_EQ(RowHold(1), best);
+  EXPECT_EQ(TrainerText("Verdict1"), verdict);
+  EXPECT_EQ(TrainerText("Hands"), "1");
+  expectShownAsWhole("wide");
+  PressInTrainer(Key::Character, 'h');
+  EXPECT_FALSE(trainer.HintsOn()) << "the new Hints button answers its key";
+}
+
+// The narrow layout's review shows fewer mistakes a page: the one chosen stays in view, framed.
+TEST_F(TrainerTest, ChangingTheLayoutKeepsTheChosenMistakeInView) {
+  TTrainerForm& trainer = OpenTrainer();
+  for (int hand = 0; hand < 6; ++hand) {
+    const Hand dealt{CardOf(2 + hand, kSpades), CardOf(4 + hand, kSpades), CardOf(7, kHearts), CardOf(9, kClubs),
+                     CardOf(13, kDiamonds)};
+    trainer.HandDealt(dealt);
+    trainer.HandDrawn({true, true, true, true, true}, dealt, 0);
+  }
+  PressInTrainer(Key::Character, 'r');
+  PressInTrainer(Key::End);
+  const std::string oldest = TrainerText("ListHold11");  // the sixth mistake's first line
+  ASSERT_TRUE(oldest.starts_with("6. ")) << oldest;
+
+  trainer.SetLayoutWidth(trainer_layout::Width::Narrow);
+  const auto& selection = On<TShape>(trainer, trainer_layout::name::kListSelection);
+  ASSERT_TRUE(selection.Visible());
+  const Rect chosen = selection.BoundsRect();
+  const Rect last = On<TLabel>(trainer, "ListHold16").BoundsRect();
+  EXPECT_TRUE(chosen.Contains({last.left, last.top})) << "the sixth of four a page ends the page";
+  EXPECT_EQ(TrainerText("ListHold13"), oldest);
+}
+
 // Both layouts fit their fixed client sizes, and the narrow one shows the best hold as text
 // with its value, the verdict and the session in a line.
 TEST_F(TrainerTest, BothLayoutsFitTheirClientSizeAndTheNarrowOneWritesTheBestHold) {
@@ -811,6 +887,47 @@ TEST_F(TrainerTest, BothLayoutsFitTheirClientSizeAndTheNarrowOneWritesTheBestHol
     const auto* label = dynamic_cast<const TLabel*>(component.get());
     if (label != nullptr && label->Visible()) {
       EXPECT_LE(label->BoundsRect().Right(), trainer_layout::kNarrowClientSize.width) << label->Name();
+    }
+  }
+}
+
+// The chart's words fit the lines each layout gives them: on the example deal of every line of
+// the chart, drawn with its best hold and with the next; and on deals where a penalty decides,
+// where they still name the penalty cards.
+TEST_F(TrainerTest, TheChartsWordsFitBothLayoutsAndNameThePenaltyCard) {
+  struct Draw {
+    Hand dealt;
+    HoldMask kept;
+    std::string penaltyCards;  // what the last line names, if anything
+  };
+  std::vector<Draw> draws;
+  const StrategyEngine engine(MachinePays());
+  for (const ChartLine& line : MachineChart().Lines()) {
+    const RankedHolds ranked = engine.Analyse(line.example);
+    draws.push_back({line.example, ranked[0].hold, ""});
+    draws.push_back({line.example, ranked[1].hold, ""});
+  }
+  for (const auto& [dealt, kept, cards] : {std::tuple{"As Ts Js 5s 2h", "As Ts Js", "5\u2660"},
+                                           std::tuple{"4h 5h 6h 2s Jc", "Jc", "2\u2660"},
+                                           std::tuple{"Js Kh 8d 4c 2c", "Js", "K\u2665 and 8\u2666"}})
+    draws.push_back({ParseHand(dealt), HoldOfCards(ParseHand(dealt), kept), cards});
+
+  for (const auto width : {trainer_layout::Width::Wide, trainer_layout::Width::Narrow}) {
+    TTrainerForm& trainer = application.CreateForm<TTrainerForm>(form, width);
+    for (const Draw& draw : draws) {
+      SCOPED_TRACE(Describe(draw.dealt) + (width == trainer_layout::Width::Wide ? ", wide" : ", narrow"));
+      HeldPositions held{};
+      for (std::size_t at = 0; at < held.size(); ++at) held[at] = Keeps(draw.kept, at);
+      trainer.HandDealt(draw.dealt);
+      trainer.HandDrawn(held, draw.dealt, 0);
+      for (const std::string_view name : trainer_layout::name::kJudgement) {
+        const auto& label = On<TLabel>(trainer, name);
+        const auto lines = WrapText(label.Font(), label.Caption(), label.Width());
+        EXPECT_LE(static_cast<int>(lines.size()) * LineHeight(label.Font()), label.Height()) << label.Caption();
+      }
+      const std::string why = TrainerTextOf(trainer, "Why1");
+      EXPECT_TRUE(why.find("line") != std::string::npos || why.starts_with("Line")) << why;
+      EXPECT_NE(TrainerTextOf(trainer, "Why2").find(draw.penaltyCards), std::string::npos);
     }
   }
 }

@@ -98,11 +98,14 @@ TEST(TrainerProgramTest, F2OpensTheTrainerBesideTheGameHintsShowTheBestHoldF2Clo
 
 // On a player's desktop where the centred game leaves room on neither side of it, F2 moves the
 // game's window left and opens the trainer right of it, frames level, both whole: wide at
-// 1366 x 768, narrow at 1024 x 768.
-TEST(TrainerOnDesktopTest, F2MovesTheGameAsideAndOpensTheTrainerBesideItLevelAndWhole) {
+// 1366 x 768, narrow at 1024 x 768. Zoomed in, where the two cannot stand apart, the trainer
+// turns narrow; zoomed out again, it stands beside the game again in the layout that fits; F2
+// closes it, and the game goes back where it stood.
+TEST(TrainerOnDesktopTest, F2MovesTheGameAsideTheZoomRearrangesBothClosedTheGameGoesBack) {
+  using trainer_layout::kNarrowClientSize;
   for (const auto& [screenSize, trainerWidth] :
        {std::pair{Size{1366, 768}, trainer_layout::kWideClientSize.width},
-        std::pair{Size{1024, 768}, trainer_layout::kNarrowClientSize.width}}) {
+        std::pair{Size{1024, 768}, kNarrowClientSize.width}}) {
     SCOPED_TRACE(screenSize.width);
     const XvfbServer server(screenSize.width, screenSize.height);
     ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
@@ -114,11 +117,10 @@ TEST(TrainerOnDesktopTest, F2MovesTheGameAsideAndOpensTheTrainerBesideItLevelAnd
     const Rect screen{0, 0, screenSize.width, screenSize.height};
     const Rect before = display.ClientArea(display.FrameOf(game.Window()));
 
-    game.PressKey("F2");
     Rect gameFrame;
     Rect trainerFrame;
     Rect trainerClient;
-    const auto placed = [&] {
+    const auto look = [&] {
       const auto windows = display.WindowsOfProcess(game.Process().Pid());
       if (windows.size() != 2) return false;
       const XDisplay::WindowId trainer = windows[0] == game.Window() ? windows[1] : windows[0];
@@ -126,14 +128,35 @@ TEST(TrainerOnDesktopTest, F2MovesTheGameAsideAndOpensTheTrainerBesideItLevelAnd
       gameFrame = display.ClientArea(display.FrameOf(game.Window()));
       trainerFrame = display.ClientArea(display.FrameOf(trainer));
       trainerClient = display.ClientArea(trainer);
-      return gameFrame != before && trainerFrame.top == gameFrame.top;
+      return true;
     };
-    ASSERT_TRUE(WaitFor(placed, GameOnScreen::kPatience)) << "the game was not moved, or the frames are not level";
-    EXPECT_EQ(gameFrame.Intersect(screen), gameFrame) << "the game is not whole on the screen";
-    EXPECT_EQ(trainerFrame.Intersect(screen), trainerFrame) << "the trainer is not whole on the screen";
+    // The trainer of that client width beside the game, frames level, both whole.
+    const auto besideTheGame = [&](int width) {
+      return look() && trainerClient.width == width && trainerFrame.top == gameFrame.top &&
+             gameFrame.Intersect(trainerFrame).Empty() && gameFrame.Intersect(screen) == gameFrame &&
+             trainerFrame.Intersect(screen) == trainerFrame;
+    };
+
+    game.PressKey("F2");
+    ASSERT_TRUE(WaitFor([&] { return besideTheGame(trainerWidth) && gameFrame != before; }, GameOnScreen::kPatience))
+        << "the game was not moved, or the trainer does not stand beside it in the layout that fits";
     EXPECT_EQ(trainerFrame.left, gameFrame.Right()) << "the trainer does not stand just right of the game";
     EXPECT_EQ(trainerFrame.Right(), screen.Right());
-    EXPECT_EQ(trainerClient.width, trainerWidth) << "not in the layout that fits";
+
+    // The trainer has the focus; the zoom keys work in either window.
+    display.PressChord({"Control_L", "equal"});
+    EXPECT_TRUE(WaitFor([&] { return look() && trainerClient.width == 2 * kNarrowClientSize.width; },
+                        GameOnScreen::kPatience))
+        << "zoomed in, the trainer did not turn narrow";
+    display.PressChord({"Control_L", "minus"});
+    EXPECT_TRUE(WaitFor([&] { return besideTheGame(trainerWidth); }, GameOnScreen::kPatience))
+        << "zoomed out, the trainer does not stand beside the game in the layout that fits";
+
+    display.PressKey("F2");
+    EXPECT_TRUE(WaitFor([&] {
+      return display.WindowsOfProcess(game.Process().Pid()).size() == 1 &&
+             display.ClientArea(display.FrameOf(game.Window())) == before;
+    }, GameOnScreen::kPatience)) << "closed, the trainer did not put the game back where it stood";
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "support/HeadlessFormTest.h"
 #include "platform/Button.h"
+#include "platform/Timer.h"
 #include "platform/WinControl.h"
 
 namespace {
@@ -75,6 +76,24 @@ TEST_F(ClickRoutingTest, ReleaseOverAnotherControlClicksNeither) {
   Mouse(Event::Kind::MouseUp, {10, 10});
   Run();
   EXPECT_TRUE(log.empty());
+}
+
+// Controls replaced while the mouse holds one of them: the release goes to none, the new
+// controls take clicks and the focus, and the form's timers-and-such stay.
+TEST_F(ClickRoutingTest, ReplacedControlsLeaveNothingOfTheOldOnesBehind) {
+  form.Add<TTimer>("Kept");
+  Mouse(Event::Kind::MouseDown, {130, 130});
+  Run();
+  form.ReplaceControls([this] { Add<TButton>("New", {120, 120, 50, 50}); });
+  EXPECT_EQ(form.FindComponent("Button"), nullptr);
+  EXPECT_NE(form.FindComponent("Kept"), nullptr);
+  EXPECT_EQ(form.ActiveControl(), &Named<TButton>("New"));
+  Mouse(Event::Kind::MouseUp, {130, 130});
+  Run();
+  EXPECT_TRUE(log.empty()) << "the press was on a control gone since";
+  backend.Click({130, 130});
+  Run();
+  EXPECT_EQ(log, (Strings{"New"}));
 }
 
 TEST_F(ClickRoutingTest, DoubleClickOnGraphicControlIsOneClickAndOneDoubleClick) {

@@ -177,6 +177,17 @@ TEST_F(SdlBackendTest, WindowOpensAndMovesWhereItsFrameIsAskedToBe) {
   EXPECT_EQ(backend_->WindowPlacement(window).client, (Rect{7, 9, kClient.width, kClient.height}));
 }
 
+// A window the user cannot resize takes the size the program gives it, at its scale, its
+// corner staying, and hears of it as of any resize.
+TEST_F(SdlBackendTest, ResizeWindowGivesAFixedWindowItsNewSizeAtItsScale) {
+  const WindowId window = backend_->OpenWindow({"fixed", {100, 60}, false, Point{10, 20}, 2});
+  backend_->ResizeWindow(window, {50, 80});
+  EXPECT_EQ(ServerGeometry(X11WindowOf(window)), (Rect{10, 20, 100, 160}));
+  auto resize = Next(Event::Kind::Resize);
+  while (resize && resize->size != Size{50, 80}) resize = Next(Event::Kind::Resize);
+  EXPECT_TRUE(resize) << "no resize to the new client size";
+}
+
 // Each client pixel as a square of `scale` pixels.
 Surface Scaled(const Surface& frame, int scale) {
   Surface scaled(frame.width * scale, frame.height * scale);

@@ -208,11 +208,17 @@ void XDisplay::Click(Point screenPosition) {
 }
 
 void XDisplay::PressKey(const std::string& keysym, bool alt) {
-  const KeyCode key = XKeysymToKeycode(display_, XStringToKeysym(keysym.c_str()));
-  const KeyCode altKey = XKeysymToKeycode(display_, XK_Alt_L);
-  if (alt) XTestFakeKeyEvent(display_, altKey, True, CurrentTime);
-  XTestFakeKeyEvent(display_, key, True, CurrentTime);
-  XTestFakeKeyEvent(display_, key, False, CurrentTime);
-  if (alt) XTestFakeKeyEvent(display_, altKey, False, CurrentTime);
+  if (alt) {
+    PressChord({"Alt_L", keysym});
+  } else {
+    PressChord({keysym});
+  }
+}
+
+void XDisplay::PressChord(const std::vector<std::string>& keysyms) {
+  std::vector<KeyCode> keys;
+  for (const std::string& keysym : keysyms) keys.push_back(XKeysymToKeycode(display_, XStringToKeysym(keysym.c_str())));
+  for (const KeyCode key : keys) XTestFakeKeyEvent(display_, key, True, CurrentTime);
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key) XTestFakeKeyEvent(display_, *key, False, CurrentTime);
   XSync(display_, False);
 }

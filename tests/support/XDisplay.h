@@ -57,6 +57,8 @@ class XDisplay {
   void Click(Point screenPosition);
   // Presses and releases the key named by its keysym ("Return", "d"), with Alt held if asked.
   void PressKey(const std::string& keysym, bool alt = false);
+  // Presses the keys in order and releases them in reverse, as {"Control_L", "minus"}.
+  void PressChord(const std::vector<std::string>& keysyms);
 
  private:
   _XDisplay* display_ = nullptr;

@@ -125,6 +125,10 @@ void HeadlessBackend::SetWindowScale(WindowId window, int scale) {
   target.bounds.height = target.screen.height * scale;
 }
 
+// As a window manager that takes the new size at once: the window's pixels follow, and no
+// Resize event comes, the program having asked for the size itself.
+void HeadlessBackend::ResizeWindow(WindowId window, Size clientSize) { Resize(windows_.at(window), clientSize); }
+
 Backend::Placement HeadlessBackend::WindowPlacement(WindowId window) const {
   return {windows_.at(window).bounds, frame_};
 }

@@ -94,6 +94,7 @@ class HeadlessBackend : public Backend {
   std::optional<Surface> WindowPixels(WindowId window) override;
   void Present(WindowId window, const Surface& frame, std::span<const Rect> areas) override;
   void SetWindowScale(WindowId window, int scale) override;
+  void ResizeWindow(WindowId window, Size clientSize) override;
   Placement WindowPlacement(WindowId window) const override;
   void MoveWindow(WindowId window, Point position) override;
   Rect WorkArea(WindowId window) const override;

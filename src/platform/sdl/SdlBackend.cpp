@@ -172,6 +172,10 @@ void SdlBackend::SetWindowScale(WindowId window, int scale) {
   if (SdlWindow* open = Find(window)) open->SetScale(scale);
 }
 
+void SdlBackend::ResizeWindow(WindowId window, Size clientSize) {
+  if (SdlWindow* open = Find(window)) open->Resize(clientSize);
+}
+
 Backend::Placement SdlBackend::WindowPlacement(WindowId window) const {
   const SdlWindow* open = Find(window);
   return open != nullptr ? open->Placement() : Placement{};

@@ -118,6 +118,11 @@ void SdlWindow::SetScale(int scale) {
   SDL_SetWindowSize(window_.get(), client.width * scale_, client.height * scale_);
 }
 
+void SdlWindow::Resize(Size clientSize) {
+  givenSize_ = clientSize;
+  SDL_SetWindowSize(window_.get(), clientSize.width * scale_, clientSize.height * scale_);
+}
+
 // SDL has the frame's widths from the window manager (_NET_FRAME_EXTENTS on X11).
 Margins SdlWindow::FrameWidths() const {
   Margins frame;
@@ -146,7 +151,7 @@ Rect SdlWindow::WorkArea() const {
 
 Size SdlWindow::LargestSize() const {
   const Size screen = LargestScreen();
-  return {std::max(screen.width, openedSize_.width * scale_), std::max(screen.height, openedSize_.height * scale_)};
+  return {std::max(screen.width, givenSize_.width * scale_), std::max(screen.height, givenSize_.height * scale_)};
 }
 
 Size SdlWindow::Resized(Size screenSize) {

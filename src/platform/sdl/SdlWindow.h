@@ -37,14 +37,17 @@ class SdlWindow {
   void ReceivePendingInput();
 
   void SetScale(int scale);
+  // A new client size, at the window's scale; SDL reports it as a size change.
+  void Resize(Size clientSize);
   int Scale() const { return scale_; }
   Backend::Placement Placement() const;
   void Move(Point framePosition);
   Rect WorkArea() const;
 
   // A window shows no more than the largest screen holds: a new size on the screen larger than
-  // that (or than the size it was opened with, when larger) is brought back to it, so the frame
-  // and SDL's window surface stay bounded however large it is made. The client size it gives.
+  // that (or than the size the program gave it, when larger) is brought back to it, so the
+  // frame and SDL's window surface stay bounded however large it is made. The client size it
+  // gives.
   Size Resized(Size screenSize);
   // A position in the window's screen pixels as a client position.
   Point ToClient(Point position) const;
@@ -56,13 +59,13 @@ class SdlWindow {
   struct Destroy {
     void operator()(SDL_Window* window) const;
   };
-  SdlWindow(SDL_Window* window, Size openedSize, int scale)
-      : window_(window), openedSize_(openedSize), scale_(scale) {}
+  SdlWindow(SDL_Window* window, Size givenSize, int scale)
+      : window_(window), givenSize_(givenSize), scale_(scale) {}
   Size LargestSize() const;
   Margins FrameWidths() const;
 
   std::unique_ptr<SDL_Window, Destroy> window_;
-  Size openedSize_;  // the client size it was opened with
+  Size givenSize_;  // the client size it was opened with or given since
   int scale_ = 1;
   bool goneTold_ = false;
 };
