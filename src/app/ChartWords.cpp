@@ -1,6 +1,7 @@
 #include "app/ChartWords.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <stdexcept>
 #include <string_view>
@@ -56,16 +57,17 @@ std::string KindText(Penalties kind, bool several, bool brief = false) {
   return std::string((several ? kSeveral : brief ? kBrief : kOne)[kind]);
 }
 
-// The discarded cards that give the hold the exception's penalties, by kind: each kind as
-// `write(cards, kind)`, the kinds joined by " and ".
+// The cards that give the penalties, each kind as `write(cards, kind)`, the kinds joined by
+// " and ". `byCard` holds each card's penalties (PenaltyCards); `kind` 0 takes every card that
+// gives any of them, as one kind.
 template <class Write>
-std::string PenaltyCardsText(const Hand& dealt, HoldMask hold, Penalties penalties, const Write& write) {
-  const auto byCard = PenaltyCards(dealt, hold);
+std::string PenaltyCardsText(const Hand& dealt, const std::array<Penalties, kHandSize>& byCard, Penalties penalties,
+                             bool byKind, const Write& write) {
   std::string text;
-  for (Penalties kind = 1; kind < kPenaltyKinds; ++kind) {
+  for (Penalties kind = byKind ? 1 : 0; kind < (byKind ? kPenaltyKinds : 1); ++kind) {
     std::vector<cdCardDeck> cards;
     for (std::size_t at = 0; at < dealt.size(); ++at)
-      if ((byCard[at] & penalties) == kind) cards.push_back(dealt[at]);
+      if (byKind ? (byCard[at] & penalties) == kind : (byCard[at] & penalties) != 0) cards.push_back(dealt[at]);
     if (cards.empty()) continue;
     if (!text.empty()) text += " and ";
     text += write(cards, kind);
@@ -74,7 +76,7 @@ std::string PenaltyCardsText(const Hand& dealt, HoldMask hold, Penalties penalti
 }
 
 // "Discarding the 5♠ (a flush penalty) puts your hold just below line 17." `whose` names the
-// hold: "your hold" or "the best hold", and in the briefest wording "yours" or "the best".
+// hold: "your hold" or "the best hold", and in the briefest wordings "yours" or "the best".
 struct Whose {
   std::string_view hold;
   std::string_view brief;
@@ -84,22 +86,21 @@ constexpr Whose kTheBest{"the best hold", "the best"};
 
 Wordings PenaltyWords(const Hand& dealt, HoldMask hold, const HoldLine& line, const Whose& whose) {
   const Penalties penalties = line.exception->penalties;
-  const std::string full = PenaltyCardsText(dealt, hold, penalties, [](const auto& cards, Penalties kind) {
+  const auto byCard = PenaltyCards(dealt, hold);
+  const std::string full = PenaltyCardsText(dealt, byCard, penalties, true, [](const auto& cards, Penalties kind) {
     return "the " + CardList(cards) + " (" + KindText(kind, cards.size() > 1) + ")";
   });
-  const std::string brief = Capitalized(PenaltyCardsText(dealt, hold, penalties, [](const auto& cards, Penalties kind) {
+  const std::string brief = PenaltyCardsText(dealt, byCard, penalties, true, [](const auto& cards, Penalties kind) {
     return KindText(kind, cards.size() > 1, true) + " " + CardList(cards);
-  }));
-  std::vector<cdCardDeck> cards;
-  const auto byCard = PenaltyCards(dealt, hold);
-  for (std::size_t at = 0; at < dealt.size(); ++at)
-    if ((byCard[at] & penalties) != 0) cards.push_back(dealt[at]);
-  const std::string cardsOnly = (cards.size() > 1 ? "Penalty cards " : "Penalty card ") + CardList(cards);
+  });
+  const std::string cardsOnly = PenaltyCardsText(dealt, byCard, penalties, false, [](const auto& cards, Penalties) {
+    return (cards.size() > 1 ? "penalty cards " : "penalty card ") + CardList(cards);
+  });
   const std::string place = Place(*line.exception);
   return {"Discarding " + full + " puts " + std::string(whose.hold) + " " + place + ".",
-          brief + ": " + std::string(whose.hold) + " ranks " + place + ".",
-          brief + ": " + std::string(whose.brief) + " " + place + ".",
-          cardsOnly + ": " + std::string(whose.brief) + " " + place + "."};
+          Capitalized(brief) + ": " + std::string(whose.hold) + " ranks " + place + ".",
+          Capitalized(brief) + ": " + std::string(whose.brief) + " " + place + ".",
+          Capitalized(cardsOnly) + ": " + std::string(whose.brief) + " " + place + "."};
 }
 
 // The words for a hold worth the best: its line, and the penalty that ranks it there.

@@ -42,7 +42,8 @@ TrainerPlacement PlaceTrainer(const TrainerDesktop& desktop) {
   const Rect game = desktop.gameFrame.MovedInto(work);
   const Width width = ChosenWidth(desktop);
   const Size trainer = FrameSize(desktop, width);
-  if (const auto kept = KeptFrame(desktop, game, trainer)) return {width, {game.left, game.top}, {kept->left, kept->top}};
+  if (const auto kept = KeptFrame(desktop, game, trainer))
+    return {width, {game.left, game.top}, {kept->left, kept->top}};
 
   int gameLeft = game.left;
   int trainerLeft = gameLeft + game.width;

@@ -33,16 +33,21 @@ void TrainerWindows::Rezoom(TTrainerForm& trainer) {
   trainerPut_ = place.trainer;
 }
 
-// The game goes where the placement says. The place it leaves is the one to come back to,
-// unless it stands where the trainer put it: then that one is known already.
+// Arranged from where the player had the game: while it stands where the trainer put it, that
+// is where it stood before, so a zoom and its way back leave both windows where they were. The
+// place the game leaves is the one to come back to, unless the trainer put it there.
 TrainerPlacement TrainerWindows::Arrange(std::optional<Point> trainerKept) {
   Backend& backend = game_.Application().GetBackend();
   const Backend::Placement game = backend.WindowPlacement(game_.Window());
-  const TrainerPlacement place = PlaceTrainer(
-      {backend.WorkArea(game_.Window()), game.Frame(), game.frame, game_.Application().Zoom(), trainerKept});
-  const Point now = GameCorner();
+  const Rect frame = game.Frame();
+  const Point now{frame.left, frame.top};
+  const bool putByTrainer = gameBefore_ && now == gamePut_;
+  const Point players = putByTrainer ? *gameBefore_ : now;
+  const TrainerPlacement place =
+      PlaceTrainer({backend.WorkArea(game_.Window()), {players.x, players.y, frame.width, frame.height}, game.frame,
+                    game_.Application().Zoom(), trainerKept});
   if (place.game == now) return place;
-  if (!gameBefore_ || now != gamePut_) gameBefore_ = now;
+  if (!putByTrainer) gameBefore_ = now;
   backend.MoveWindow(game_.Window(), place.game);
   gamePut_ = place.game;
   return place;

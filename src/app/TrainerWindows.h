@@ -15,8 +15,9 @@ class TTrainerForm;
 // moved to keep them so.
 //
 // The trainer is placed beside the game, its layout chosen for the room there is, each time it
-// opens and each time the zoom changes while it is open. A window the player moves by hand is
-// left where they put it: nothing follows it, and through a zoom change a trainer the player
+// opens and each time the zoom changes while it is open, from where the player had the game: a
+// zoom and its way back leave both windows where they were. A window the player moves by hand
+// is left where they put it: nothing follows it, and through a zoom change a trainer the player
 // moved keeps its place while it stands clear of the game there. When the trainer closes, the
 // game goes back to where it stood before the trainer moved it, unless the player has moved it
 // since.

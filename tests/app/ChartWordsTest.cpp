@@ -57,6 +57,9 @@ constexpr Draw kDraws[] = {
      "King alone (line 42) beats your other hold, which is on no line of this table's chart.", ""},
     // A best hold: its line and how many the chart has.
     {"Qs Qh 2c 5d 8c", "Qs Qh", "High pair: line 12 of 48 on this table's chart.", ""},
+    // A best hold that an exception ranks: its line, and where its penalty puts it.
+    {"Js 9d 4c 3c 2h", "Js", "Jack alone: line 31 of 48 on this table's chart.",
+     "Discarding the 9\u2666 (a straight penalty) puts your hold just below line 44."},
 };
 
 TEST(ChartWords, NameBothHoldsLinesAndThePenaltyCardThatDecided) {

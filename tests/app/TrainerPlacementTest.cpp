@@ -52,11 +52,16 @@ TEST(PlaceTrainer, StandsBesideTheGameLevelWithItMovingItOnlyAsFarAsNeeded) {
       {"too low for the wide one", {0, 0, 1920, 640}, {553, 0}, {kNarrow, {553, 0}, {1368, 0}}},
       {"too small for both: the trainer whole, over the game", {0, 0, 800, 600}, {0, 0}, {kNarrow, {0, 0}, {598, 0}}},
       {"zoomed twice on a 4K screen", {0, 0, 3840, 2160}, {1107, 473}, {kWide, {1107, 473}, {2735, 473}}, 2},
-      {"zoomed twice on a full-HD screen: narrow, over the game", {0, 0, 1920, 1080}, {0, 0}, {kNarrow, {0, 0}, {1518, 0}}, 2},
-      {"moved by the player, clear of the game: kept", {0, 0, 3840, 2160}, {1107, 473}, {kWide, {1107, 473}, {0, 9}}, 2, Point{0, 9}},
-      {"moved by the player, then the game brought in: still kept", {0, 0, 1920, 1080}, {1500, 900}, {kWide, {1105, 448}, {10, 10}}, 1, Point{10, 10}},
-      {"moved by the player, now over the game: beside it again", {0, 0, 3840, 2160}, {1107, 473}, {kWide, {1107, 473}, {2735, 473}}, 2, Point{300, 9}},
-      {"moved by the player, now off the work area: beside the game again", {0, 0, 1920, 1080}, {553, 236}, {kWide, {553, 236}, {1368, 236}}, 1, Point{1600, 0}},
+      {"zoomed twice on a full-HD screen: narrow, over the game", {0, 0, 1920, 1080}, {0, 0},
+       {kNarrow, {0, 0}, {1518, 0}}, 2},
+      {"moved by the player, clear of the game: kept", {0, 0, 3840, 2160}, {1107, 473},
+       {kWide, {1107, 473}, {0, 9}}, 2, Point{0, 9}},
+      {"moved by the player, then the game brought in: still kept", {0, 0, 1920, 1080}, {1500, 900},
+       {kWide, {1105, 448}, {10, 10}}, 1, Point{10, 10}},
+      {"moved by the player, now over the game: beside it again", {0, 0, 3840, 2160}, {1107, 473},
+       {kWide, {1107, 473}, {2735, 473}}, 2, Point{300, 9}},
+      {"moved by the player, now off the work area: beside the game again", {0, 0, 1920, 1080}, {553, 236},
+       {kWide, {553, 236}, {1368, 236}}, 1, Point{1600, 0}},
   };
   for (const Case& c : cases) {
     const TrainerPlacement placed = PlaceTrainer({c.workArea, GameFrameAt(c.game, c.zoom), kFrame, c.zoom, c.kept});
@@ -132,7 +137,7 @@ TEST(TrainerBesideTheGame, NeverCoversTheGameOnCommonScreens) {
 
 // The zoom keys, in either window, change both windows' sizes: at each zoom the trainer takes
 // the layout that fits and stands beside the game wherever the two fit side by side at all;
-// where they cannot, it is narrow.
+// where they cannot, it is narrow. Zoomed back, both stand where they stood.
 TEST(TrainerBesideTheGame, EveryZoomChoosesTheLayoutAgainAndKeepsThePairApartWhereTheyFit) {
   constexpr std::optional<Width> kNoRoom;
   const struct Case {
@@ -156,6 +161,8 @@ TEST(TrainerBesideTheGame, EveryZoomChoosesTheLayoutAgainAndKeepsThePairApartWhe
       if (width) desktop.ExpectSideBySide(when);
     };
     check(1);
+    const Rect gameOpened = desktop.FrameOf(desktop.game.Window());
+    const Rect trainerOpened = desktop.FrameOf(desktop.Trainer().Window());
     desktop.ZoomIn();
     check(2);
     desktop.ZoomIn(desktop.Trainer().Window());  // typed in the trainer
@@ -164,6 +171,8 @@ TEST(TrainerBesideTheGame, EveryZoomChoosesTheLayoutAgainAndKeepsThePairApartWhe
     check(2);
     desktop.ZoomOut();
     check(1);
+    EXPECT_EQ(desktop.FrameOf(desktop.game.Window()), gameOpened) << c.screen.width;
+    EXPECT_EQ(desktop.FrameOf(desktop.Trainer().Window()), trainerOpened) << c.screen.width;
   }
 }
 

@@ -99,8 +99,8 @@ TEST(TrainerProgramTest, F2OpensTheTrainerBesideTheGameHintsShowTheBestHoldF2Clo
 // On a player's desktop where the centred game leaves room on neither side of it, F2 moves the
 // game's window left and opens the trainer right of it, frames level, both whole: wide at
 // 1366 x 768, narrow at 1024 x 768. Zoomed in, where the two cannot stand apart, the trainer
-// turns narrow; zoomed out again, it stands beside the game again in the layout that fits; F2
-// closes it, and the game goes back where it stood.
+// turns narrow; zoomed out again, both stand where they stood; F2 closes it, and the game goes
+// back where it stood before.
 TEST(TrainerOnDesktopTest, F2MovesTheGameAsideTheZoomRearrangesBothClosedTheGameGoesBack) {
   using trainer_layout::kNarrowClientSize;
   for (const auto& [screenSize, trainerWidth] :
@@ -142,6 +142,7 @@ TEST(TrainerOnDesktopTest, F2MovesTheGameAsideTheZoomRearrangesBothClosedTheGame
         << "the game was not moved, or the trainer does not stand beside it in the layout that fits";
     EXPECT_EQ(trainerFrame.left, gameFrame.Right()) << "the trainer does not stand just right of the game";
     EXPECT_EQ(trainerFrame.Right(), screen.Right());
+    const Rect gameOpened = gameFrame;
 
     // The trainer has the focus; the zoom keys work in either window.
     display.PressChord({"Control_L", "equal"});
@@ -149,8 +150,9 @@ TEST(TrainerOnDesktopTest, F2MovesTheGameAsideTheZoomRearrangesBothClosedTheGame
                         GameOnScreen::kPatience))
         << "zoomed in, the trainer did not turn narrow";
     display.PressChord({"Control_L", "minus"});
-    EXPECT_TRUE(WaitFor([&] { return besideTheGame(trainerWidth); }, GameOnScreen::kPatience))
-        << "zoomed out, the trainer does not stand beside the game in the layout that fits";
+    EXPECT_TRUE(
+        WaitFor([&] { return besideTheGame(trainerWidth) && gameFrame == gameOpened; }, GameOnScreen::kPatience))
+        << "zoomed out, the two do not stand where they stood, the trainer in the layout that fits";
 
     display.PressKey("F2");
     EXPECT_TRUE(WaitFor([&] {
