@@ -1,6 +1,7 @@
 # cmake -DSOURCE_DIR=<tree> -P CheckIncludes.cmake: fails when a source file under
 # <tree>/src includes a header of a layer it may not use, or a desktop library's header its
-# layer does not name, or lies in a folder that is in no layer (the table: Layers.cmake).
+# layer does not name, or lies in a folder that is in no layer (the table: Layers.cmake), and
+# when a header lacks its layer's guard.
 # Project headers are included by their path from src/ ("game/GameState.h"); a name without a
 # folder is a header beside the including file.
 cmake_minimum_required(VERSION 3.25)
@@ -19,6 +20,13 @@ foreach(source IN LISTS sources)
   if(NOT layer)
     list(APPEND errors "src/${source}: src/${folder}/ is in no layer, add it to cmake/Layers.cmake")
     continue()
+  endif()
+  if(source MATCHES "\\.(h|hpp)$")
+    drawpoker_layer_guard(guard ${layer})
+    file(STRINGS ${SOURCE_DIR}/src/${source} guarded REGEX "^#ifndef ${guard}$")
+    if(NOT guarded)
+      list(APPEND errors "src/${source}: a header of ${layer} must open with #ifndef ${guard}")
+    endif()
   endif()
   file(STRINGS ${SOURCE_DIR}/src/${source} lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS lines)

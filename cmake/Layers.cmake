@@ -3,11 +3,17 @@
 # folder that holds it. A layer may use itself and the layers it names after USES, and of the
 # desktop's libraries only those it names after LIBRARIES.
 #
-# Two checks keep the table true:
-#  - drawpoker_check_layer_links(), at configure time: no library or program built from a
-#    layer's folder links a target of a layer, or a library, it may not use;
-#  - the CTest test `layers` (cmake/CheckIncludes.cmake): no source file under src/ includes a
-#    header of a layer it may not use, and every folder under src/ is in a layer.
+# The build keeps the table true:
+#  - drawpoker_enforce_layers(), at configure time: no library or program built from a layer's
+#    folder links a target of a layer, or a desktop library (by target or by raw name), that it
+#    may not use; and each such target defines its layer's guard, DRAWPOKER_LAYER_<FOLDER>, for
+#    itself and for whatever links it, so the guard reaches a file exactly when its target may
+#    follow the links to that layer;
+#  - every header under src/ opens with its layer's guard: included from anywhere else, in any
+#    spelling ("game/X.h", <game/X.h>, "../game/X.h"), it fails to compile;
+#  - the CTest test `layers` (cmake/CheckIncludes.cmake): every header carries its guard, no
+#    source file includes a header of a layer it may not use or a desktop library's header its
+#    layer does not name, and every folder under src/ is in a layer.
 set(DRAWPOKER_LAYERS)
 
 # drawpoker_layer(<folder> [USES <folder>...] [LIBRARIES <library>...])
@@ -37,6 +43,37 @@ set(DRAWPOKER_LIBRARY_HEADERS_FREETYPE "^(ft2build\\.h|freetype/)")
 set(DRAWPOKER_LIBRARY_HEADERS_FONTCONFIG "^fontconfig/")
 set(DRAWPOKER_LIBRARIES SDL2 X11 FREETYPE FONTCONFIG)
 
+# drawpoker_layer_guard(<out> <layer>): the macro that a header of <layer> requires, defined
+# for every target that may use the layer: DRAWPOKER_LAYER_PLATFORM_SDL for platform/sdl,
+# DRAWPOKER_LAYER_PROGRAM for src/ itself.
+function(drawpoker_layer_guard out layer)
+  if(layer STREQUAL ".")
+    set(name PROGRAM)
+  else()
+    string(TOUPPER "${layer}" name)
+    string(REPLACE "/" "_" name "${name}")
+  endif()
+  set(${out} DRAWPOKER_LAYER_${name} PARENT_SCOPE)
+endfunction()
+
+# drawpoker_desktop_library_of(<out> <link>): which of DRAWPOKER_LIBRARIES a link item names,
+# however it is written (PkgConfig::X11, X11, -lX11, X11::X11, /usr/lib/libX11.so, SDL2main), or
+# "" when none.
+function(drawpoker_desktop_library_of out link)
+  string(REGEX REPLACE "^(PkgConfig::|-l)" "" name "${link}")
+  string(REGEX REPLACE "::.*$" "" name "${name}")
+  get_filename_component(name "${name}" NAME)
+  string(REGEX REPLACE "^lib|[-.].*$" "" name "${name}")
+  string(TOUPPER "${name}" name)
+  set(found "")
+  foreach(library IN LISTS DRAWPOKER_LIBRARIES)
+    if(name MATCHES "^${library}")
+      set(found ${library})
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
 # drawpoker_layer_of(<out> <folder>): the layer that holds <folder> (relative to src/, "."
 # for src/ itself), or "" when none does.
 function(drawpoker_layer_of out folder)
@@ -55,9 +92,10 @@ function(drawpoker_layer_of out folder)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-# drawpoker_check_layer_links(): fails the configuration when a target built under src/ links
-# a target of a layer, or a desktop library, that its layer may not use.
-function(drawpoker_check_layer_links)
+# drawpoker_enforce_layers(): gives every target built under src/ its layer's guard, and fails
+# the configuration when one links a target of a layer, or a desktop library, that its layer may
+# not use. Called once every target under src/ is made.
+function(drawpoker_enforce_layers)
   set(errors)
   set(folders ${PROJECT_SOURCE_DIR}/src)
   while(folders)
@@ -72,6 +110,16 @@ function(drawpoker_check_layer_links)
         list(APPEND errors "${target}: src/${relative}/ is in no layer")
         continue()
       endif()
+      get_target_property(type ${target} TYPE)
+      if(NOT type MATCHES "LIBRARY$|^EXECUTABLE$")
+        continue()
+      endif()
+      drawpoker_layer_guard(guard ${layer})
+      if(type STREQUAL "INTERFACE_LIBRARY")
+        target_compile_definitions(${target} INTERFACE ${guard})
+      else()
+        target_compile_definitions(${target} PUBLIC ${guard})
+      endif()
       get_target_property(links ${target} LINK_LIBRARIES)
       get_target_property(interface_links ${target} INTERFACE_LINK_LIBRARIES)
       set(all_links ${links} ${interface_links})
@@ -82,19 +130,19 @@ function(drawpoker_check_layer_links)
     endforeach()
   endwhile()
   if(errors)
+    list(REMOVE_DUPLICATES errors)
     list(JOIN errors "\n  " lines)
     message(FATAL_ERROR "A link crosses the layers the wrong way (see cmake/Layers.cmake):\n  ${lines}")
   endif()
 endfunction()
 
 # drawpoker_check_link(<target> <layer> <link>): adds to the caller's errors when <target>,
-# built in <layer>, may not link <link>. Libraries other than the desktop's and ours pass.
-macro(drawpoker_check_link target layer link)
-  if("${link}" MATCHES "^PkgConfig::(.+)$" AND CMAKE_MATCH_1 IN_LIST DRAWPOKER_LIBRARIES)
-    if(NOT CMAKE_MATCH_1 IN_LIST DRAWPOKER_LAYER_LIBRARIES_${layer})
-      list(APPEND errors "${target} (layer ${layer}) links ${link}")
-    endif()
-  elseif(TARGET ${link})
+# built in <layer>, may not link <link>. Libraries other than the desktop's and ours pass. A
+# static library's private links come wrapped, as $<LINK_ONLY:link>.
+macro(drawpoker_check_link target layer link_item)
+  string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link_item}")
+  drawpoker_desktop_library_of(library "${link}")
+  if(TARGET ${link} AND NOT library)
     get_target_property(imported ${link} IMPORTED)
     if(NOT imported)
       get_target_property(link_folder ${link} SOURCE_DIR)
@@ -106,5 +154,7 @@ macro(drawpoker_check_link target layer link)
         list(APPEND errors "${target} (layer ${layer}) links ${link} (layer ${used})")
       endif()
     endif()
+  elseif(library AND NOT library IN_LIST DRAWPOKER_LAYER_LIBRARIES_${layer})
+    list(APPEND errors "${target} (layer ${layer}) links ${link}, which is ${library}")
   endif()
 endmacro()

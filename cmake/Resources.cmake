@@ -1,6 +1,7 @@
 # drawpoker_add_resources(<target> <file>...): compiles the files into <target> as its
 # resource table (kResources of platform/Resources.h), each found by its upper-case file name
-# without extension. One call per executable: the call defines the table. <target> may also
+# without extension. One call per executable: the call defines the table (without it the
+# program has the layer's empty one). <target> may also
 # be an OBJECT library linked into several executables (the game and its behaviour tests);
 # a STATIC one may be skipped by the linker, since only the layer refers to the table.
 #
@@ -20,6 +21,7 @@ function(drawpoker_add_resources target)
     COMMENT "Embedding the resources of ${target}"
     VERBATIM)
   # The generated source needs only the layer's header, whatever <target> links.
-  set_source_files_properties(${output} PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src)
+  set_source_files_properties(${output} PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src
+    COMPILE_DEFINITIONS DRAWPOKER_LAYER_PLATFORM)
   target_sources(${target} PRIVATE ${output})
 endfunction()

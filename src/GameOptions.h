@@ -1,6 +1,9 @@
 // The game's command line: the options it takes, one row each in a table (GameOptions.cpp),
 // and what they ask of the program.
 #pragma once
+#ifndef DRAWPOKER_LAYER_PROGRAM
+#error "src/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <optional>
 #include <ostream>

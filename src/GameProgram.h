@@ -1,5 +1,8 @@
 // The game as a program: its main window on the desktop, from start to exit code.
 #pragma once
+#ifndef DRAWPOKER_LAYER_PROGRAM
+#error "src/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <functional>
 #include <string_view>

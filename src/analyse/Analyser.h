@@ -1,4 +1,7 @@
 #pragma once
+#ifndef DRAWPOKER_LAYER_ANALYSE
+#error "analyse/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <ostream>
 #include <span>

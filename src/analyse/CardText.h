@@ -1,6 +1,9 @@
 // Playing cards as players write them: a rank A K Q J T (or 10) 9..2 and a suit S H C D, in
 // either case, or a suit symbol (♠ ♥ ♣ ♦, or their white forms).
 #pragma once
+#ifndef DRAWPOKER_LAYER_ANALYSE
+#error "analyse/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <optional>
 #include <string>

@@ -1,5 +1,8 @@
 // What the analyser is asked to do, read from its arguments.
 #pragma once
+#ifndef DRAWPOKER_LAYER_ANALYSE
+#error "analyse/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <span>
 #include <string_view>

@@ -1,5 +1,8 @@
 // Exact numbers written out without passing through floating point.
 #pragma once
+#ifndef DRAWPOKER_LAYER_ANALYSE
+#error "analyse/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <string>
 

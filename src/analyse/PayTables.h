@@ -1,6 +1,9 @@
 // The pay tables the analyser knows: the machine's own, the common ones with an 800-coin
 // royal by name, and any nine payouts.
 #pragma once
+#ifndef DRAWPOKER_LAYER_ANALYSE
+#error "analyse/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <cstdint>
 #include <string>

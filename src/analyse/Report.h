@@ -1,5 +1,8 @@
 // The analyser's answers, as text for people or as JSON for scripts.
 #pragma once
+#ifndef DRAWPOKER_LAYER_ANALYSE
+#error "analyse/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <ostream>
 

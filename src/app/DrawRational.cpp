@@ -18,6 +18,17 @@ std::string FormatWide(Wide numerator, Wide denominator, int decimals) {
   return whole + "." + fraction;
 }
 
+// `magnitude`, the text of a size, with a minus sign when it stands for a negative value that
+// did not round to zero.
+std::string Signed(bool negative, std::string magnitude) {
+  const bool rounded = magnitude.find_first_not_of("0.") == std::string::npos;
+  return negative && !rounded ? "-" + magnitude : magnitude;
+}
+
+Wide Size(std::int64_t units) {
+  return units < 0 ? Wide{0} - static_cast<Wide>(units) : static_cast<Wide>(units);
+}
+
 }  // namespace
 
 DrawRational DrawRational::Of(std::int64_t count, std::int64_t draws) {
@@ -26,12 +37,12 @@ DrawRational DrawRational::Of(std::int64_t count, std::int64_t draws) {
 }
 
 std::string DrawRational::Format(int decimals) const {
-  return FormatWide(static_cast<Wide>(units_), static_cast<Wide>(kDenominator), decimals);
+  return Signed(units_ < 0, FormatWide(Size(units_), static_cast<Wide>(kDenominator), decimals));
 }
 
 std::string DrawRational::PercentOf(std::int64_t whole, int decimals) const {
-  return FormatWide(static_cast<Wide>(units_) * 100, static_cast<Wide>(kDenominator) * static_cast<Wide>(whole),
-                    decimals);
+  return Signed(units_ < 0, FormatWide(Size(units_) * 100,
+                                       static_cast<Wide>(kDenominator) * static_cast<Wide>(whole), decimals));
 }
 
 std::string FormatQuotient(std::int64_t numerator, std::int64_t denominator, int decimals) {

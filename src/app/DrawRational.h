@@ -1,4 +1,7 @@
 #pragma once
+#ifndef DRAWPOKER_LAYER_APP
+#error "app/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <compare>
 #include <cstdint>
@@ -6,7 +9,7 @@
 
 #include "strategy/Combinations.h"
 
-// A non-negative number known exactly that comes from counting draws: an expected payout or
+// A number known exactly that comes from counting draws: an expected payout or
 // an expected number of hits is a whole count over the draws of a hold, 47 choose (5 - kept),
 // and every such number of draws divides kDenominator. Sums of them stay exact.
 class DrawRational {
@@ -26,13 +29,13 @@ class DrawRational {
     return *this;
   }
   friend DrawRational operator+(DrawRational a, DrawRational b) { return a += b; }
-  // Used for differences that cannot be negative, such as the best hold's value less another's.
   friend DrawRational operator-(DrawRational a, DrawRational b) { return FromUnits(a.units_ - b.units_); }
   friend auto operator<=>(const DrawRational&, const DrawRational&) = default;
 
-  // In decimal with `decimals` places, rounded half up: "12.35".
+  // In decimal with `decimals` places, its size rounded half up: "12.35", "-0.13"; a value that
+  // rounds to zero has no sign.
   std::string Format(int decimals) const;
-  // This as a share of `whole` (> 0), in percent with `decimals` places: "97.24".
+  // This as a share of `whole` (> 0), in percent with `decimals` places, rounded as Format: "97.24".
   std::string PercentOf(std::int64_t whole, int decimals) const;
 
  private:

@@ -1,4 +1,7 @@
 #pragma once
+#ifndef DRAWPOKER_LAYER_APP
+#error "app/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <optional>
 

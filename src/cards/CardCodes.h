@@ -4,6 +4,9 @@
 // 1..13 Spades, 14..26 Hearts, 27..39 Clubs, 40..52 Diamonds, each block in the
 // rank order Ace, 2..10, Jack, Queen, King; 53 the joker; 54..62 card backs 1..9.
 #pragma once
+#ifndef DRAWPOKER_LAYER_CARDS
+#error "cards/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,8 @@
 // Enumeration of every five-card hand of the 52 playing cards.
 #pragma once
+#ifndef DRAWPOKER_LAYER_GAME
+#error "game/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include "game/HandEvaluator.h"
 

@@ -1,5 +1,8 @@
 // The "Jacks or better" pay table and the scoring of a final five-card hand.
 #pragma once
+#ifndef DRAWPOKER_LAYER_GAME
+#error "game/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,7 @@
 #pragma once
+#ifndef DRAWPOKER_LAYER_PLATFORM
+#error "platform/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <cstdint>
 #include <optional>
@@ -105,8 +108,6 @@ class Backend : public AudioDevice {
   virtual std::optional<Event> WaitEvent(std::optional<Milliseconds> timeout) = 0;
   // Monotonic time since the back end started.
   virtual Milliseconds Now() const = 0;
-  // Blocks the calling thread; input arriving meanwhile stays queued.
-  virtual void Sleep(Milliseconds duration) = 0;
   // The longest gap between two presses that still makes a double click.
   virtual Milliseconds DoubleClickTime() const = 0;
 

@@ -1,4 +1,7 @@
 #pragma once
+#ifndef DRAWPOKER_LAYER_PLATFORM
+#error "platform/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <span>
 #include <string_view>

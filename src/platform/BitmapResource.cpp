@@ -1,4 +1,4 @@
-// Apart from TBitmap: only programs that carry resources link this.
+// Apart from TBitmap: only programs that load pictures by name link this.
 #include "platform/Bitmap.h"
 #include "platform/BmpDecoder.h"
 #include "platform/Resources.h"

@@ -1,4 +1,7 @@
 #pragma once
+#ifndef DRAWPOKER_LAYER_PLATFORM
+#error "platform/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <cstddef>
 #include <optional>
@@ -12,9 +15,9 @@ struct ResourceEntry {
 };
 using ResourceTable = std::span<const ResourceEntry>;
 
-// The program's resources. The layer only declares the table: each executable that loads
-// resources defines it, normally in the source that drawpoker_add_resources generates
-// (cmake/Resources.cmake), so the layer depends on no program's files.
+// The program's resources: the table that drawpoker_add_resources (cmake/Resources.cmake)
+// generates for an executable, so the layer depends on no program's files. A program that
+// carries none links the layer's own empty table, which is weak: the generated one replaces it.
 extern const ResourceTable kResources;
 
 // The bytes of the resource of that name, compared without regard to case; nothing when the

@@ -10,6 +10,9 @@
 // Each row also names its family, the coarser word a short chart uses ("Two suited high
 // cards" for "Suited king and queen").
 #pragma once
+#ifndef DRAWPOKER_LAYER_STRATEGY
+#error "strategy/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <array>
 #include <cstdint>

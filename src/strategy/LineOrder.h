@@ -1,6 +1,9 @@
 // The order of a chart's lines that makes "play the highest line the deal shows" worth the
 // most over a set of deals, found by moving one line at a time to its best place.
 #pragma once
+#ifndef DRAWPOKER_LAYER_STRATEGY
+#error "strategy/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <cstdint>
 #include <vector>

@@ -2,6 +2,9 @@
 // the "Jacks or better" family, and what the whole game returns under perfect play.
 // Everything is counted over every possible draw, never sampled.
 #pragma once
+#ifndef DRAWPOKER_LAYER_STRATEGY
+#error "strategy/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <array>
 #include <cstddef>

@@ -13,6 +13,9 @@
 // A chart is immutable once made; any thread may ask it. Its ranking is all in ChartData, from
 // which a chart is made again without ranking (see MachineChart.h).
 #pragma once
+#ifndef DRAWPOKER_LAYER_STRATEGY
+#error "strategy/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <array>
 #include <cstdint>

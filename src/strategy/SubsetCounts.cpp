@@ -115,6 +115,8 @@ SubsetCounts::SubsetCounts(int threads) {
   CountFromLarger<0>();
 }
 
+// The tables differ in type (the width of their counts), so the size, known only at run time,
+// picks its table by trying each index of the tuple in turn.
 RungCounts SubsetCounts::Of(int size, std::int64_t rank) const {
   RungCounts counts{};
   [&]<std::size_t... Size>(std::index_sequence<Size...>) {

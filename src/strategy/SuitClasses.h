@@ -5,6 +5,9 @@
 // lowest card is a spade); the class holds one deal per distinct ordering of that multiset:
 // 4! divided by the factorial of each repeated rank set's multiplicity.
 #pragma once
+#ifndef DRAWPOKER_LAYER_STRATEGY
+#error "strategy/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <array>
 #include <cstddef>

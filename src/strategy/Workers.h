@@ -1,5 +1,8 @@
 // Work shared out over threads.
 #pragma once
+#ifndef DRAWPOKER_LAYER_STRATEGY
+#error "strategy/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <algorithm>
 #include <thread>

@@ -1,6 +1,9 @@
 // Text from outside (an argument, the environment, a library's message) shown as part of one
 // line on a terminal.
 #pragma once
+#ifndef DRAWPOKER_LAYER_TERMINAL
+#error "terminal/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <cstddef>
 #include <string>

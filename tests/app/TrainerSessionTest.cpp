@@ -52,6 +52,10 @@ TEST(DrawRational, CountsOverAnyDrawsAddUpExactlyAndPrintRoundedHalfUp) {
   EXPECT_EQ(DrawRational::Of(1, 47) + DrawRational::Of(46, 47), DrawRational::Whole(1));
   EXPECT_EQ((DrawRational::Of(1, 1081) + DrawRational::Of(1, 1'533'939)).Units(), 7095 + 5);
   EXPECT_THROW(DrawRational::Of(1, 48), std::invalid_argument);
+  // A difference below zero prints with its sign, not as a huge unsigned number.
+  EXPECT_EQ((DrawRational::Of(1, 47) - DrawRational::Of(3, 47)).Format(2), "-0.04");
+  EXPECT_EQ((DrawRational::Whole(1) - DrawRational::Whole(3)).PercentOf(4, 1), "-50.0");
+  EXPECT_EQ((DrawRational{} - DrawRational::Of(1, 1'533'939)).Format(2), "0.00");
 
   EXPECT_EQ(FormatQuotient(1, 8, 2), "0.13");  // 0.125: half up
   EXPECT_EQ(FormatQuotient(200, 3, 2), "66.67");

@@ -13,6 +13,7 @@ set(expected
   "src/analyse/Analyse.cpp: analyse may not use X11: #include <X11/Xlib.h>"
   "src/cards/CardCodes.cpp: cards may not use SDL2: #include <SDL.h>"
   "src/game/DrawPokerGame.cpp: game may not include platform: #include \"platform/Form.h\""
+  "src/game/Unguarded.h: a header of game must open with #ifndef DRAWPOKER_LAYER_GAME"
   "src/platform/Form.cpp: platform may not include platform/sdl: #include \"platform/sdl/SdlWindow.h\""
   "src/strategy/Strategy.cpp: strategy may not include app:   #  include \"app/Form1.h\""
   "src/trainer/Trainer.cpp: src/trainer/ is in no layer, add it to cmake/Layers.cmake")

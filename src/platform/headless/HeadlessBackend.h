@@ -1,4 +1,7 @@
 #pragma once
+#ifndef DRAWPOKER_LAYER_PLATFORM_HEADLESS
+#error "platform/headless/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <cstdint>
 #include <deque>
@@ -99,7 +102,8 @@ class HeadlessBackend : public Backend {
   void SetApplicationIcon(std::span<const std::byte> bmp) override { applicationIcon_.assign(bmp.begin(), bmp.end()); }
   std::optional<Event> WaitEvent(std::optional<Milliseconds> timeout) override;
   Milliseconds Now() const override { return now_; }
-  void Sleep(Milliseconds duration) override { now_ += duration; }
+  // What a handler that blocks the loop does to the virtual clock: it moves on by `duration`.
+  void Sleep(Milliseconds duration) { now_ += duration; }
   Milliseconds DoubleClickTime() const override { return Milliseconds{500}; }
   std::optional<AudioFormat> OpenAudio() override;
   void PlayAudio(std::string_view name, std::span<const std::int16_t> samples) override;

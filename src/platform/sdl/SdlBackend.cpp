@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "platform/PosixShell.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/X11Errors.h"
 #include "terminal/Printable.h"
 
@@ -109,6 +111,10 @@ int ClampedMilliseconds(Milliseconds duration) {
 }  // namespace
 
 SdlBackend::SdlLibrary::~SdlLibrary() { SDL_Quit(); }
+
+SdlBackend::SdlBackend() : audio_(std::make_unique<SdlAudio>()) {}
+
+SdlBackend::~SdlBackend() = default;
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
   const std::string drivers = DriversNamedByEnvironment();
@@ -256,20 +262,16 @@ bool SdlBackend::Deliverable(const Event& event) const {
 
 Milliseconds SdlBackend::Now() const { return Milliseconds(SDL_GetTicks64()); }
 
-void SdlBackend::Sleep(Milliseconds duration) {
-  SDL_Delay(static_cast<Uint32>(ClampedMilliseconds(duration)));
-}
-
 Milliseconds SdlBackend::DoubleClickTime() const { return kDoubleClickTime; }
 
-std::optional<Backend::AudioFormat> SdlBackend::OpenAudio() { return audio_.Open(); }
+std::optional<Backend::AudioFormat> SdlBackend::OpenAudio() { return audio_->Open(); }
 
 void SdlBackend::PlayAudio(std::string_view /*name*/, std::span<const std::int16_t> samples) {
-  audio_.Play(samples);
+  audio_->Play(samples);
 }
 
 bool SdlBackend::WaitForAudio() {
-  return audio_.Wait([this] { return EndRequested(); });
+  return audio_->Wait([this] { return EndRequested(); });
 }
 
 WindowId SdlBackend::MainWindow() const { return windows_.empty() ? 0 : windows_.front()->Id(); }

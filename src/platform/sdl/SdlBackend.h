@@ -1,13 +1,17 @@
 #pragma once
+#ifndef DRAWPOKER_LAYER_PLATFORM_SDL
+#error "platform/sdl/ is not a layer this file may use (cmake/Layers.cmake)"
+#endif
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlWindow.h"
 
+// SDL's own types stay out of this header: the start-up that makes the back end sees none of SDL.
+class SdlAudio;
+class SdlWindow;
 union SDL_Event;
 struct SDL_Surface;
 
@@ -17,6 +21,7 @@ class SdlBackend final : public Backend {
  public:
   // Nothing, with a one-line reason in `error`, when no display can be opened.
   static std::unique_ptr<SdlBackend> Create(std::string& error);
+  ~SdlBackend() override;
 
   WindowId OpenWindow(const WindowOptions& options) override;
   // Why the last window that could not be opened failed, as SDL tells it (may be empty).
@@ -35,7 +40,6 @@ class SdlBackend final : public Backend {
 
   std::optional<Event> WaitEvent(std::optional<Milliseconds> timeout) override;
   Milliseconds Now() const override;
-  void Sleep(Milliseconds duration) override;
   Milliseconds DoubleClickTime() const override;
 
   std::optional<AudioFormat> OpenAudio() override;
@@ -53,7 +57,7 @@ class SdlBackend final : public Backend {
     ~SdlLibrary();
   };
 
-  SdlBackend() = default;
+  SdlBackend();
   SdlWindow* Find(WindowId window) const;
   bool NextSdlEvent(SDL_Event& sdl, std::optional<Milliseconds> deadline) const;
   std::optional<Event> Translate(const SDL_Event& sdl) const;
@@ -73,6 +77,6 @@ class SdlBackend final : public Backend {
   std::unique_ptr<SDL_Surface, FreeSurface> applicationIcon_;
   std::vector<std::unique_ptr<SdlWindow>> windows_;  // in opening order: the first is the main one
   std::optional<Event> held_;  // taken from SDL, waiting behind a request to end
-  SdlAudio audio_;
+  std::unique_ptr<SdlAudio> audio_;
   std::string windowError_;
 };

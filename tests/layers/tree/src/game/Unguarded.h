@@ -1,0 +1,2 @@
+// A header without its layer's guard.
+#pragma once
