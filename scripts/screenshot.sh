@@ -4,7 +4,8 @@
 #   scripts/screenshot.sh [program]            docs/screenshot.png: the game after one deal,
 #                                               two cards held
 #   scripts/screenshot.sh --trainer [program]  docs/screenshot-trainer.png: the game with the
-#                                               trainer beside it (F2), hints on, after one hand
+#                                               trainer beside it (F2), the warning on, a costly
+#                                               draw held back
 set -euo pipefail
 cd "$(dirname "$0")/.."
 trainer=false
@@ -47,12 +48,24 @@ park
 xdotool key F2           # the trainer opens to the right of the game
 xdotool search --sync --name '^Trainer$' >/dev/null
 sleep 4                  # its first frame, the machine's optimal return and its chart
-click $((813 + 60)) 20   # its Hints button
+cards() { import -window root -crop "676x196+$((X + 53))+$((Y + 218))" +repage rgb:- | md5sum; }
+hand() {                 # deal, then draw holding nothing; true when the draw was held back
+  xdotool key d
+  sleep 1.5              # five cards, one after the other
+  local dealt
+  dealt=$(cards)
+  xdotool key d
+  sleep 1.5
+  [[ $(cards) == "$dealt" ]]
+}
+hand || true             # two hands for the session's figures
+hand || true
+click $((813 + 166)) 20  # the trainer's Warn button
 park
-xdotool key d            # deal: the trainer shows the best hold at once
-sleep 1
-xdotool key 1 key 4      # hold the first and fourth cards
-xdotool key d            # draw: the trainer judges the hold
-sleep 1.5
+# Until a hand where keeping nothing costs credits: the trainer holds that draw back and shows
+# the best holds, the cost and why.
+for attempt in $(seq 1 20); do
+  if hand; then break; fi
+done
 import -window root -crop "$((813 + 440))x672+$X+$Y" +repage "$output"
 echo "wrote $output"

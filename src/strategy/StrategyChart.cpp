@@ -401,7 +401,11 @@ HoldMask StrategyChart::Play(const Hand& dealt) const {
   int chosenPlace = kOffChart;
   std::uint32_t chosenCards = 0;
   for (HoldMask hold = 0; hold < kHoldCount; ++hold) {
-    const int place = data_.placeOf[PatternOf(dealt, hold)][PenaltiesOf(dealt, hold)];
+    // Penalties are worked out only where an exception ranks some of the pattern's holds apart.
+    const auto& places = data_.placeOf[PatternOf(dealt, hold)];
+    if (*std::min_element(places.begin(), places.end()) > chosenPlace) continue;
+    const bool apart = std::any_of(places.begin(), places.end(), [&](int p) { return p != places[0]; });
+    const int place = apart ? places[PenaltiesOf(dealt, hold)] : places[0];
     if (place > chosenPlace || place == kOffChart) continue;
     const std::uint32_t cards = HighCardsKey(dealt, hold);
     if (place == chosenPlace &&

@@ -115,7 +115,6 @@ class StrategyChart {
   // counted), of two holds there the one the line's rule names.
   HoldMask Play(const Hand& dealt) const;
 
-
  private:
   ChartData data_;
 };
