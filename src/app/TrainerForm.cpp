@@ -407,12 +407,12 @@ void TTrainerForm::HandDealt(const Hand& dealt) {
   ShowStatus();
 }
 
-void TTrainerForm::HandDrawn(const HeldPositions& held, const Hand& /*final*/, int payout) {
+void TTrainerForm::HandDrawn(const HeldPositions& held, const Hand& /*final*/, HandKind kind) {
   if (moment_ != Moment::Dealt) return;  // a hand dealt while the trainer was closed
   moment_ = Moment::Drawn;
   chosen_ = HoldMaskOf(held);
   warnedHold_.reset();
-  session_.Record(dealt_, ranked_, chosen_, payout);
+  session_.Record(dealt_, ranked_, chosen_, kind);
   ShowHolds();
   ShowJudgement();
   ShowSession();

@@ -86,7 +86,7 @@ class TTrainerForm : public TForm, public GameObserver {
   std::function<void()> onNewBankroll;
 
   void HandDealt(const Hand& dealt) override;
-  void HandDrawn(const HeldPositions& held, const Hand& final, int payout) override;
+  void HandDrawn(const HeldPositions& held, const Hand& final, HandKind kind) override;
 
  private:
   template <class T, std::size_t N>

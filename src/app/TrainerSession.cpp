@@ -2,27 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string>
-
-namespace {
-
-// The game tells its observers the payout of the final hand; on the machine's table each rung
-// pays a different amount, so the payout names the rung.
-constexpr bool EachRungPaysDifferently() {
-  for (std::size_t a = 0; a < PayTable.size(); ++a)
-    for (std::size_t b = a + 1; b < PayTable.size(); ++b)
-      if (PayTable[a].payout == PayTable[b].payout) return false;
-  return true;
-}
-static_assert(EachRungPaysDifferently());
-
-HandKind RungPaying(int payout) {
-  const auto row = std::ranges::find(PayTable, payout, &PayTableRow::payout);
-  if (row == PayTable.end()) throw std::invalid_argument("no rung pays " + std::to_string(payout));
-  return row->kind;
-}
-
-}  // namespace
 
 HoldMask HoldMaskOf(const HeldPositions& held) {
   HoldMask hold = 0;
@@ -40,14 +19,14 @@ DrawVerdict JudgeDraw(const RankedHolds& ranked, HoldMask chosen) {
   return {*found, best, ExpectedPayout(best) - ExpectedPayout(*found)};
 }
 
-void TrainerSession::Record(const Hand& dealt, const RankedHolds& ranked, HoldMask chosen, int payout) {
+void TrainerSession::Record(const Hand& dealt, const RankedHolds& ranked, HoldMask chosen, HandKind final) {
   const DrawVerdict verdict = JudgeDraw(ranked, chosen);
   ++hands_;
-  won_ += payout;
+  won_ += PayTableEntry(final).payout;
   perfectWon_ += ExpectedPayout(verdict.best);
   expectedWon_ += ExpectedPayout(verdict.chosen);
   if (!verdict.ChoseBest()) mistakes_.push_back({dealt, ranked, chosen});
-  ++hits_[Index(RungPaying(payout))];
+  ++hits_[Index(final)];
   for (std::size_t rung = 0; rung < kHandKindCount; ++rung)
     expectedHits_[rung] += DrawRational::Of(verdict.chosen.finals[rung], verdict.chosen.draws);
 }

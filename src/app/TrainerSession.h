@@ -43,8 +43,8 @@ struct SessionMistake {
 // difference is the cost of the mistakes.
 class TrainerSession {
  public:
-  // One hand: the cards dealt, their ranked holds, the hold chosen, and the payout of the final hand.
-  void Record(const Hand& dealt, const RankedHolds& ranked, HoldMask chosen, int payout);
+  // One hand: the cards dealt, their ranked holds, the hold chosen, and the final hand's rung.
+  void Record(const Hand& dealt, const RankedHolds& ranked, HoldMask chosen, HandKind final);
   // Another bankroll was taken after the credits ran out.
   void NewBankroll() { ++bankrolls_; }
 

@@ -72,7 +72,7 @@ void DrawPokerGame::Draw() {
   }
   window_.SetDealOrDrawCaption("&Deal");
   state_.pendingWin = EvaluateHand(state_.hand, state_.winMarks);
-  if (observer_ != nullptr) observer_->HandDrawn(held, state_.hand, state_.pendingWin);
+  if (observer_ != nullptr) observer_->HandDrawn(held, state_.hand, HandKindOf(state_.hand));
   if (state_.pendingWin != 0) StartPresentation();
 }
 

@@ -19,6 +19,7 @@ class GameObserver {
 
   // Five new cards were dealt, in positions 1..5.
   virtual void HandDealt(const Hand& dealt) = 0;
-  // The draw was made: the positions kept, the final hand and what it pays.
-  virtual void HandDrawn(const HeldPositions& held, const Hand& final, int payout) = 0;
+  // The draw was made: the positions kept, the final hand and its rung (what it pays is that
+  // rung's PayTableEntry).
+  virtual void HandDrawn(const HeldPositions& held, const Hand& final, HandKind kind) = 0;
 };

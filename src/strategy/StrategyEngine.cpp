@@ -40,6 +40,7 @@ void CheckDealt(const Hand& dealt) {
 struct SortedDeal {
   std::array<int, kHandSize> position{};
   std::array<int, kHandSize> index{};
+  std::array<HoldMask, kHoldCount> holdOf{};  // the hold each subset makes
 };
 
 SortedDeal SortDeal(const Hand& dealt) {
@@ -50,15 +51,16 @@ SortedDeal SortDeal(const Hand& dealt) {
   });
   for (std::size_t i = 0; i < sorted.index.size(); ++i)
     sorted.index[i] = CardIndex(dealt[static_cast<std::size_t>(sorted.position[i])]);
+  // A subset's hold is that of the subset less its lowest bit, with that bit's position.
+  for (unsigned subset = 1; subset < kHoldCount; ++subset) {
+    const auto lowest = static_cast<std::size_t>(std::countr_zero(subset));
+    sorted.holdOf[subset] =
+        static_cast<HoldMask>(sorted.holdOf[subset & (subset - 1)] | (1u << sorted.position[lowest]));
+  }
   return sorted;
 }
 
-HoldMask HoldOf(unsigned subset, const SortedDeal& sorted) {
-  unsigned hold = 0;
-  for (std::size_t i = 0; i < sorted.position.size(); ++i)
-    if ((subset >> i) & 1u) hold |= 1u << sorted.position[i];
-  return static_cast<HoldMask>(hold);
-}
+HoldMask HoldOf(unsigned subset, const SortedDeal& sorted) { return sorted.holdOf[subset]; }
 
 std::int64_t DrawsOf(unsigned subset) {
   return Choose(kUnseenCards, kHandSize - kSubsetSize[subset]);
@@ -106,11 +108,31 @@ HoldValue ValueOf(const RungCounts& paying, unsigned subset, const SortedDeal& s
   return value;
 }
 
+// Negative, zero or positive as payoutA / drawsA is less than, equal to or more than
+// payoutB / drawsB, cross-multiplied so that nothing is rounded.
+int CompareExact(std::int64_t payoutA, std::int64_t drawsA, std::int64_t payoutB, std::int64_t drawsB) {
+  const std::int64_t left = payoutA * drawsB;
+  const std::int64_t right = payoutB * drawsA;
+  return (left > right) - (left < right);
+}
+
+// What places a hold among the others.
+struct RankKey {
+  std::int64_t totalPayout;
+  std::int64_t draws;
+  int kept;  // cards
+  HoldMask hold;
+};
+
+RankKey KeyOf(const HoldValue& value) {
+  return {value.totalPayout, value.draws, kSubsetSize[value.hold], value.hold};
+}
+
 // The rank order of RankedHolds.
-bool RanksBefore(const HoldValue& a, const HoldValue& b) {
-  if (const int order = CompareValue(a, b); order != 0) return order > 0;
-  if (const int keptA = kSubsetSize[a.hold], keptB = kSubsetSize[b.hold]; keptA != keptB)
-    return keptA > keptB;
+bool RanksBefore(const RankKey& a, const RankKey& b) {
+  if (const int order = CompareExact(a.totalPayout, a.draws, b.totalPayout, b.draws); order != 0)
+    return order > 0;
+  if (a.kept != b.kept) return a.kept > b.kept;
   return a.hold < b.hold;
 }
 
@@ -128,9 +150,7 @@ Pays MachinePays() {
 }
 
 int CompareValue(const HoldValue& a, const HoldValue& b) {
-  const std::int64_t left = a.totalPayout * b.draws;
-  const std::int64_t right = b.totalPayout * a.draws;
-  return (left > right) - (left < right);
+  return CompareExact(a.totalPayout, a.draws, b.totalPayout, b.draws);
 }
 
 int MachineThreads() {
@@ -153,29 +173,28 @@ RankedHolds StrategyEngine::Analyse(const Hand& dealt) const {
   RankedHolds holds;
   for (unsigned subset = 0; subset <= kWholeHand; ++subset)
     holds[subset] = ValueOf(table[subset], subset, sorted, tables_->pays);
-  std::sort(holds.begin(), holds.end(), RanksBefore);
+  std::sort(holds.begin(), holds.end(),
+            [](const HoldValue& a, const HoldValue& b) { return RanksBefore(KeyOf(a), KeyOf(b)); });
   return holds;
 }
 
-// As Analyse, but only the payouts are compared; the full value is made for the winner alone.
+// As Analyse, but the holds are only ranked against the best so far; the full value is made
+// for the best alone.
 HoldValue StrategyEngine::BestHold(const Hand& dealt) const {
   CheckDealt(dealt);
   const SortedDeal sorted = SortDeal(dealt);
   const HoldTable table = CountDraws(tables_->counts, sorted, dealt);
+  const auto keyOf = [&](unsigned subset) {
+    return RankKey{PayoutOf(table[subset], tables_->pays), DrawsOf(subset), kSubsetSize[subset],
+                   HoldOf(subset, sorted)};
+  };
   unsigned best = 0;
-  std::int64_t bestPayout = PayoutOf(table[0], tables_->pays);
+  RankKey bestKey = keyOf(0);
   for (unsigned subset = 1; subset <= kWholeHand; ++subset) {
-    const std::int64_t payout = PayoutOf(table[subset], tables_->pays);
-    const std::int64_t left = payout * DrawsOf(best);
-    const std::int64_t right = bestPayout * DrawsOf(subset);
-    if (left < right) continue;
-    if (left == right) {
-      const int keptMore = kSubsetSize[subset] - kSubsetSize[best];
-      if (keptMore < 0 || (keptMore == 0 && HoldOf(subset, sorted) > HoldOf(best, sorted)))
-        continue;
+    if (const RankKey key = keyOf(subset); RanksBefore(key, bestKey)) {
+      best = subset;
+      bestKey = key;
     }
-    best = subset;
-    bestPayout = payout;
   }
   return ValueOf(table[best], best, sorted, tables_->pays);
 }

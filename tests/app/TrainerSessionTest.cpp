@@ -99,9 +99,9 @@ TEST(TrainerSession, FiguresAfterAScriptedSequenceOfHands) {
 
   TrainerSession session;
   const Hand dealt{1, 2, 3, 4, 5};
-  session.Record(dealt, Ranking({pat, single}), 0b11111, 25);   // held the dealt flush
-  session.Record(dealt, Ranking({pair, single}), 0b00001, 10);  // kept one card of the pair, made two pair
-  session.Record(dealt, Ranking({pair, single}), 0b00011, 0);   // kept the pair, drew nothing
+  session.Record(dealt, Ranking({pat, single}), 0b11111, HandKind::Flush);    // held the dealt flush
+  session.Record(dealt, Ranking({pair, single}), 0b00001, HandKind::TwoPair);  // kept one card of the pair, made two pair
+  session.Record(dealt, Ranking({pair, single}), 0b00011, HandKind::Nothing);  // kept the pair, drew nothing
 
   EXPECT_EQ(session.Hands(), 3);
   EXPECT_EQ(session.CreditsBet(), 15);

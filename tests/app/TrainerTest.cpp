@@ -339,7 +339,7 @@ TEST_F(TrainerTest, AdviceAndJudgementAgreeWithTheEngine) {
 
     HeldPositions held{};
     for (int p = 1; p <= 5; ++p) held[static_cast<std::size_t>(p - 1)] = Keeps(c.chosen, static_cast<std::size_t>(p - 1));
-    trainer.HandDrawn(held, c.dealt, 0);
+    trainer.HandDrawn(held, c.dealt, HandKind::Nothing);
     const auto chosen = *std::ranges::find(ranked, c.chosen, &HoldValue::hold);
     const DrawRational difference = ExpectedPayout(ranked[0]) - ExpectedPayout(chosen);
     EXPECT_EQ(difference != DrawRational{}, c.mistake);
@@ -362,10 +362,10 @@ TEST_F(TrainerTest, SessionFiguresFollowTheHandsPlayedAndTheOptimalReturnIsTheEn
   TTrainerForm& trainer = OpenTrainer();
   const Hand royal{CardOf(10, kHearts), CardOf(11, kHearts), CardOf(12, kHearts), CardOf(13, kHearts), CardOf(1, kHearts)};
   trainer.HandDealt(royal);
-  trainer.HandDrawn({true, true, true, true, true}, royal, 3000);
+  trainer.HandDrawn({true, true, true, true, true}, royal, HandKind::RoyalFlush);
   const Hand pair{CardOf(11, kSpades), CardOf(11, kClubs), CardOf(2, kHearts), CardOf(5, kDiamonds), CardOf(8, kClubs)};
   trainer.HandDealt(pair);
-  trainer.HandDrawn({true, true, false, false, false}, pair, 0);
+  trainer.HandDrawn({true, true, false, false, false}, pair, HandKind::Nothing);
 
   const StrategyEngine engine(MachinePays());
   const DrawRational expected = DrawRational::Whole(3000) + ExpectedPayout(engine.Analyse(pair)[0]);
@@ -552,15 +552,15 @@ TEST_F(TrainerTest, SessionFiguresOfAScriptedSessionMatchTheHandCountedValues) {
   TTrainerForm& trainer = OpenTrainer();
   const Hand royal{CardOf(10, kHearts), CardOf(11, kHearts), CardOf(12, kHearts), CardOf(13, kHearts), CardOf(1, kHearts)};
   trainer.HandDealt(royal);
-  trainer.HandDrawn({true, true, true, true, true}, royal, 3000);
+  trainer.HandDrawn({true, true, true, true, true}, royal, HandKind::RoyalFlush);
   const Hand flush{CardOf(2, kSpades), CardOf(4, kSpades), CardOf(7, kSpades), CardOf(9, kSpades), CardOf(13, kSpades)};
   trainer.HandDealt(flush);
-  trainer.HandDrawn({true, true, true, true, false}, flush, 0);  // the king thrown: a mistake
+  trainer.HandDrawn({true, true, true, true, false}, flush, HandKind::Nothing);  // the king thrown: a mistake
   EXPECT_EQ(TrainerText("Verdict2"), "The difference cost you 20.74 credits.");
   EXPECT_EQ(TrainerText("Why1"), "Flush (line 6) beats Four to a flush, no high card (line 19) on this table.");
   const Hand kings{CardOf(13, kSpades), CardOf(13, kHearts), CardOf(13, kClubs), CardOf(13, kDiamonds), CardOf(2, kSpades)};
   trainer.HandDealt(kings);
-  trainer.HandDrawn({true, true, true, true, false}, kings, 125);  // as good as keeping all five
+  trainer.HandDrawn({true, true, true, true, false}, kings, HandKind::FourOfAKind);  // as good as keeping all five
 
   namespace figure = trainer_layout::figure;
   EXPECT_EQ(TrainerText(figure::kHands), "3");
@@ -634,7 +634,7 @@ TEST_F(TrainerTest, TheReviewListsTheMistakesNewestFirstAndOpensEachInTheJudgeme
     const Hand dealt{CardOf(2 + hand, kSpades), CardOf(4 + hand, kSpades), CardOf(7, kHearts), CardOf(9, kClubs),
                      CardOf(13, kDiamonds)};
     trainer.HandDealt(dealt);
-    trainer.HandDrawn({true, true, true, true, true}, dealt, 0);  // keeping nothing-paying five
+    trainer.HandDrawn({true, true, true, true, true}, dealt, HandKind::Nothing);  // keeping nothing-paying five
     mistakes.push_back(dealt);
   }
   ASSERT_EQ(trainer.Session().Mistakes(), 3);
@@ -697,7 +697,7 @@ TEST_F(TrainerTest, TheNarrowReviewScrollsToTheMistakeChosen) {
     const Hand dealt{CardOf(12, kSpades), CardOf(12, kHearts), CardOf(2 + hand, kClubs), CardOf(9, kDiamonds),
                      CardOf(10, kClubs)};
     narrow.HandDealt(dealt);
-    narrow.HandDrawn({false, false, false, false, false}, dealt, 0);  // throwing the pair away
+    narrow.HandDrawn({false, false, false, false, false}, dealt, HandKind::Nothing);  // throwing the pair away
     mistakes.push_back(dealt);
   }
   narrow.Show();
@@ -739,7 +739,7 @@ TEST_F(TrainerTest, TheListShowsAllThirtyTwoHoldsRankedAndMarksThePlayers) {
   TTrainerForm& trainer = OpenTrainer();
   const Hand pair{CardOf(12, kSpades), CardOf(12, kHearts), CardOf(2, kClubs), CardOf(5, kDiamonds), CardOf(8, kClubs)};
   trainer.HandDealt(pair);
-  trainer.HandDrawn({false, false, false, false, false}, pair, 0);
+  trainer.HandDrawn({false, false, false, false, false}, pair, HandKind::Nothing);
   const RankedHolds ranked = StrategyEngine(MachinePays()).Analyse(pair);
   ClickInTrainer("AllHolds");
   namespace name = trainer_layout::name;
@@ -844,7 +844,7 @@ TEST_F(TrainerTest, ChangingTheLayoutKeepsTheChosenMistakeInView) {
     const Hand dealt{CardOf(2 + hand, kSpades), CardOf(4 + hand, kSpades), CardOf(7, kHearts), CardOf(9, kClubs),
                      CardOf(13, kDiamonds)};
     trainer.HandDealt(dealt);
-    trainer.HandDrawn({true, true, true, true, true}, dealt, 0);
+    trainer.HandDrawn({true, true, true, true, true}, dealt, HandKind::Nothing);
   }
   PressInTrainer(Key::Character, 'r');
   PressInTrainer(Key::End);
@@ -875,7 +875,7 @@ TEST_F(TrainerTest, BothLayoutsFitTheirClientSizeAndTheNarrowOneWritesTheBestHol
   TTrainerForm& narrow = application.CreateForm<TTrainerForm>(form, trainer_layout::Width::Narrow);
   const Hand pair{CardOf(12, kSpades), CardOf(12, kHearts), CardOf(2, kClubs), CardOf(5, kDiamonds), CardOf(8, kClubs)};
   narrow.HandDealt(pair);
-  narrow.HandDrawn({true, false, false, false, false}, pair, 0);
+  narrow.HandDrawn({true, false, false, false, false}, pair, HandKind::Nothing);
   const RankedHolds ranked = StrategyEngine(MachinePays()).Analyse(pair);
   EXPECT_EQ(On<TLabel>(narrow, "BestText").Caption(), "Q\u2660 Q\u2665");
   EXPECT_EQ(On<TLabel>(narrow, "Rank1Value").Caption(), ExpectedPayout(ranked[0]).Format(2) + " credits");
@@ -919,7 +919,7 @@ TEST_F(TrainerTest, TheChartsWordsFitBothLayoutsAndNameThePenaltyCard) {
       HeldPositions held{};
       for (std::size_t at = 0; at < held.size(); ++at) held[at] = Keeps(draw.kept, at);
       trainer.HandDealt(draw.dealt);
-      trainer.HandDrawn(held, draw.dealt, 0);
+      trainer.HandDrawn(held, draw.dealt, HandKind::Nothing);
       for (const std::string_view name : trainer_layout::name::kJudgement) {
         const auto& label = On<TLabel>(trainer, name);
         const auto lines = WrapText(label.Font(), label.Caption(), label.Width());

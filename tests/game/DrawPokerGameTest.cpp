@@ -218,10 +218,10 @@ TEST(DrawPokerSoakTest, ManyHandsKeepTheBooksAndDealFairly) {
 // Records what the game tells it.
 struct RecordingObserver : GameObserver {
   std::vector<Hand> dealt;
-  std::vector<std::tuple<HeldPositions, Hand, int>> drawn;
+  std::vector<std::tuple<HeldPositions, Hand, HandKind>> drawn;
   void HandDealt(const Hand& hand) override { dealt.push_back(hand); }
-  void HandDrawn(const HeldPositions& held, const Hand& final, int payout) override {
-    drawn.emplace_back(held, final, payout);
+  void HandDrawn(const HeldPositions& held, const Hand& final, HandKind kind) override {
+    drawn.emplace_back(held, final, kind);
   }
 };
 
@@ -236,12 +236,13 @@ TEST_F(DrawPokerGameTest, AnAttachedObserverIsToldOfEachDealAndDrawAndADetachedO
   game.HoldButton1Click("CardDeck5");
   game.DealOrDrawClick();
   ASSERT_EQ(observer.drawn.size(), 1u);
-  const auto& [held, final, payout] = observer.drawn[0];
+  const auto& [held, final, kind] = observer.drawn[0];
   EXPECT_EQ(held, (HeldPositions{false, true, false, false, true}));
   EXPECT_EQ(final, game.State().hand);
   EXPECT_EQ(final[1], dealt[1]);
   EXPECT_EQ(final[4], dealt[4]);
-  EXPECT_EQ(payout, game.State().pendingWin + (window.timerEnabled ? 1 : 0));  // one credit counted at once
+  // The rung pays what the game pays: one credit of it is counted at once.
+  EXPECT_EQ(PayTableEntry(kind).payout, game.State().pendingWin + (window.timerEnabled ? 1 : 0));
 
   game.SetObserver(nullptr);
   game.DealOrDrawClick();
