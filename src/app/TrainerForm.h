@@ -193,7 +193,7 @@ class TTrainerForm : public TForm, public GameObserver {
   TTimer& optimalPoll_;
   StrategyEngine engine_;
   std::future<GameReturn> optimal_;  // after engine_, which it reads until it is ready
-  std::string optimalText_ = "counting...";
+  std::string optimalText_ = "counting";  // until the background count is ready; short enough to clear the wide caption
   TrainerSession session_;
   bool hintsOn_ = false;
   bool warnOn_ = false;

@@ -6,11 +6,12 @@
 #include <array>
 #include <cstdint>
 
+#include "cards/CardCodes.h"
 #include "game/HandEvaluator.h"
 
 // The state of the game, alive as long as the main window. Everything starts at zero/false.
 struct GameState {
-  std::array<bool, 53> usedCards{};  // indexed by card code 1..52: dealt in this hand
+  std::array<bool, kDeckSize + 1> usedCards{};  // indexed by card code 1..kDeckSize: dealt in this hand
   WinMarks winMarks{};               // positions that blink
   bool dealPhase = false;            // the next Deal/Draw click deals (else it draws)
   Hand hand{};                       // the cards in positions 1..5
