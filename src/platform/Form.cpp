@@ -160,7 +160,9 @@ const std::vector<TControl*>& TForm::Controls() const {
     if (auto* control = dynamic_cast<TControl*>(component.get())) controls_.push_back(control);
   }
   paintOrder_ = controls_;
-  std::ranges::stable_partition(paintOrder_, [](const TControl* control) { return !control->IsWindowed(); });
+  // Iterators rather than the ranges form, whose subrange clang 14 cannot compile with libstdc++ 12.
+  std::stable_partition(paintOrder_.begin(), paintOrder_.end(),
+                        [](const TControl* control) { return !control->IsWindowed(); });
   return controls_;
 }
 
